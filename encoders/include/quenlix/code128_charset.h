@@ -1,0 +1,37 @@
+// The dedicated Code 128 font: one character per Code 128 symbol value.
+// Value 0 is code 133, values 1 to 94 are value + 32, values 95 to 106 are
+// value + 39. The space is never emitted.
+#pragma once
+
+namespace quen::code128 {
+
+inline constexpr int kCodeC = 138;   // value 99
+inline constexpr int kCodeB = 139;   // value 100
+inline constexpr int kCodeA = 140;   // value 101
+inline constexpr int kFnc1 = 141;    // value 102
+inline constexpr int kStartA = 142;  // value 103
+inline constexpr int kStartB = 143;  // value 104
+inline constexpr int kStartC = 144;  // value 105
+inline constexpr int kStop = 145;    // value 106
+inline constexpr int kModulus = 103;
+
+inline constexpr int code_of_value(int value)
+{
+    if (value == 0)
+        return 133;
+    return value <= 94 ? value + 32 : value + 39;
+}
+
+// The value a font character stands for; -1 for codes that are no symbol.
+inline constexpr int value_of_code(int code)
+{
+    if (code == 133)
+        return 0;
+    if (code > 32 && code < 127)
+        return code - 32;
+    if (code >= 134 && code <= 145)
+        return code - 39;
+    return -1;
+}
+
+}  // namespace quen::code128

@@ -1,0 +1,35 @@
+// Small helpers for writing expected encoder output as lists of codes.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quen::test {
+
+// The codes of a text, 0 to 255.
+inline std::vector<int> codes(std::string_view text)
+{
+    std::vector<int> out;
+    for (const char c : text)
+        out.push_back(static_cast<unsigned char>(c));
+    return out;
+}
+
+// A text built from codes and plain strings, e.g. text({143, "ABC", 33, 145}).
+struct Piece {
+    Piece(int code) : text(1, static_cast<char>(code)) {}
+    Piece(const char* s) : text(s) {}
+    std::string text;
+};
+
+inline std::string text(std::initializer_list<Piece> pieces)
+{
+    std::string out;
+    for (const auto& p : pieces)
+        out += p.text;
+    return out;
+}
+
+}  // namespace quen::test
