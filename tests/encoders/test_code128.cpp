@@ -128,3 +128,21 @@ TEST(Code128HR, HumanReadableLine)
     for (const auto& c : cases)
         EXPECT_EQ(codes(Code128HR(c.input.c_str())), codes(c.expected)) << c.why;
 }
+
+#include "quenlix/code128_patterns.h"
+
+TEST(Code128Patterns, EveryCharacterIsElevenModulesAndUnique)
+{
+    using quen::code128::kWidthPatterns;
+    for (std::size_t v = 0; v < kWidthPatterns.size(); ++v) {
+        int modules = 0;
+        for (const char w : kWidthPatterns[v])
+            modules += w - '0';
+        EXPECT_EQ(modules, v == 106 ? 13 : 11) << "value " << v;
+        for (std::size_t u = 0; u < v; ++u)
+            EXPECT_NE(kWidthPatterns[u], kWidthPatterns[v]) << u << " and " << v;
+    }
+    // Bars always take an even number of modules in Code 128.
+    for (const auto& pattern : kWidthPatterns)
+        EXPECT_EQ(((pattern[0] + pattern[2] + pattern[4]) - 3 * '0') % 2, 0) << pattern;
+}
