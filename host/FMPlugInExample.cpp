@@ -1,0 +1,128 @@
+// The plug-in's entry point: the host calls FMExternCallProc with its call
+// block, one message at a time, to initialise the plug-in, give it idle time,
+// ask for its strings and shut it down.
+
+#include <array>
+#include <cstdint>
+
+#include "catalogue.h"
+#include "fmx/extern_call.h"
+#include "fmx/fmx.h"
+#include "win_api.h"
+
+#if defined(_WIN32)
+#  define QUEN_EXPORT __declspec(dllexport)
+#else
+#  define QUEN_EXPORT __attribute__((visibility("default")))
+#endif
+
+namespace {
+
+constexpr std::int16_t kLowestInterface = 50;
+constexpr std::int16_t kHighestInterface = 255;
+constexpr std::int32_t kInitAnswer = 50;
+constexpr std::int32_t kRefused = -1;
+constexpr unsigned kOptionsRequest = 131;
+constexpr unsigned kOptionsString = 1;
+constexpr int kStringCapacity = 1024;
+constexpr fmx::uint32 kFunctionFlags = 0xFF01;
+
+fmx::ExternCallBlock* g_callBlock = nullptr;
+
+fmx::QuadCharAutoPtr plugin_id() { return fmx::QuadCharAutoPtr('Q', 'u', 'e', 'n'); }
+
+// Loads a string of our table into the host's buffer.
+void Do_GetString(unsigned number, std::int32_t /*language*/, std::int32_t capacity, fmx::unichar16* buffer)
+{
+    const unsigned id = number == kOptionsRequest ? kOptionsString : number;
+    LoadStringW(static_cast<HINSTANCE>(g_callBlock->instanceID), id, reinterpret_cast<LPWSTR>(buffer), capacity);
+}
+
+// Loads a string of our table into a text; with cut set, the text ends before
+// its first "(".
+void Do_GetString(unsigned number, fmx::TextAutoPtr& text, bool cut)
+{
+    std::array<WCHAR, kStringCapacity> buffer{};
+    LoadStringW(static_cast<HINSTANCE>(g_callBlock->instanceID), number, buffer.data(), kStringCapacity);
+    text->AssignUnicode(reinterpret_cast<const fmx::unichar16*>(buffer.data()));
+    if (!cut)
+        return;
+    fmx::TextAutoPtr parenthesis;
+    parenthesis->Assign("(", fmx::kEncodingNative);
+    const fmx::uint32 position = text->Find(*parenthesis, 0);
+    if (position != fmx::kNotFound)
+        text->DeleteText(position, text->GetSize() - position);
+}
+
+void UnregisterFunctions() noexcept
+{
+    try {
+        const auto id = plugin_id();
+        for (int k = 0; k < quen::kFunctionCount; ++k) {
+            try {
+                fmx::ExprEnv::UnRegisterExternalFunction(*id, static_cast<fmx::int16>(k));
+            } catch (...) {
+                // a refused unregistration is not ours to mend
+            }
+        }
+    } catch (...) {
+    }
+}
+
+void RegisterFunctions()
+{
+    const auto id = plugin_id();
+    fmx::TextAutoPtr name;
+    fmx::TextAutoPtr prototype;
+    for (int k = 0; k < quen::kFunctionCount; ++k) {
+        const fmx::ExtPluginType handler = quen::kFunctionHandlers[static_cast<std::size_t>(k)];
+        if (handler == nullptr)
+            continue;
+        const auto string = static_cast<unsigned>(quen::kFirstPrototypeString + k);
+        Do_GetString(string, name, true);
+        Do_GetString(string, prototype, false);
+        fmx::ExprEnv::RegisterExternalFunction(*id, static_cast<fmx::int16>(k), *name, *prototype, 1, 1,
+                                               kFunctionFlags, handler);
+    }
+}
+
+std::int32_t Do_PluginInit(std::int16_t version)
+{
+    if (version < kLowestInterface || version > kHighestInterface)
+        return kRefused;
+    try {
+        RegisterFunctions();
+    } catch (...) {
+        // The host could not take our functions: offer none rather than a part.
+        UnregisterFunctions();
+        return kRefused;
+    }
+    return kInitAnswer;
+}
+
+void Do_PluginIdle(std::uint8_t /*idleLevel*/) {}
+
+}  // namespace
+
+extern "C" QUEN_EXPORT void FMExternCallProc(fmx::ExternCallBlock* block)
+{
+    if (block == nullptr)
+        return;
+    g_callBlock = block;
+    switch (block->whichCall) {
+    case fmx::kMsgInit:
+        block->result = Do_PluginInit(block->extnVersion);
+        break;
+    case fmx::kMsgIdle:
+        Do_PluginIdle(block->parm1);
+        break;
+    case fmx::kMsgShutdown:
+        UnregisterFunctions();
+        break;
+    case fmx::kMsgGetString:
+        Do_GetString(block->parm1, block->parm2, block->parm3, reinterpret_cast<fmx::unichar16*>(block->result));
+        break;
+    default:
+        break;
+    }
+}

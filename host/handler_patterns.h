@@ -1,0 +1,235 @@
+// The shapes every calculation function handler takes. A handler reads its one
+// parameter as host text, narrows it to 8 bits, splits off its options where
+// it has any, calls its encoder and hands the result back as native text.
+//
+//   A  dedicated font, encoder returns its own result area     (filtered)
+//   B  dedicated font, encoder fills our buffer, answers status (filtered)
+//   C  Universal font, the whole text is the data
+//   D  Universal font, data | long option
+//   E  Universal font, data | ratio | long option
+//   F  Universal font, data | ratio | start | stop
+//
+// No exception leaves a handler: the host would not survive it. A host error
+// during the call is answered with a nonzero error code instead.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string_view>
+
+#include "filter.h"
+#include "fmx/fmx.h"
+
+namespace quen::handlers {
+
+using BufferEncoder = char* (*)(const char* input);
+using StatusEncoder = long (*)(const char* input, char* result, long reserved);
+using LongOptionEncoder = long (*)(const char* input, long option, char* result, long reserved);
+using RatioEncoder = long (*)(const char* input, double ratio, long option, char* result, long reserved);
+using StartStopEncoder = long (*)(const char* input, double ratio, const char* start, const char* stop, char* result,
+                                  long reserved);
+
+// Answers to the host when a call could not be completed.
+inline constexpr fmx::errcode kErrorMemory = 2;
+inline constexpr fmx::errcode kErrorUnknown = -1;
+
+// Parameter limits, in UTF-16 code units.
+inline constexpr std::size_t kLimitShort = 255;
+inline constexpr std::size_t kLimitDedicated = 512;
+inline constexpr std::size_t kLimitUniversal = 2048;
+
+// Runs a handler body; turns whatever it throws into an error code.
+template <typename Body>
+fmx::errcode guarded(Body&& body) noexcept
+{
+    try {
+        body();
+        return 0;
+    } catch (const std::bad_alloc&) {
+        return kErrorMemory;
+    } catch (...) {
+        return kErrorUnknown;
+    }
+}
+
+// Hands bytes to the host as the function result (native encoding, text).
+inline void set_text_result(const fmx::DataVect& parms, fmx::Data& result, fmx::Text& out, std::string_view bytes)
+{
+    out.AssignWithLength(bytes.data(), static_cast<fmx::uint32>(bytes.size()), fmx::kEncodingNative);
+    result.SetAsText(out, parms.At(0).GetLocale(), fmx::kDTText);
+}
+
+// Parameter 1 as a zero-terminated 8-bit text: each UTF-16 unit keeps its low
+// 8 bits; a unit whose low byte is 0 ends the text.
+template <std::size_t Limit>
+class NarrowText {
+public:
+    // false when the parameter is longer than Limit.
+    bool read(const fmx::DataVect& parms, fmx::Text& work)
+    {
+        const fmx::Text& parameter = parms.AtAsText(0);
+        const fmx::uint32 size = parameter.GetSize();
+        if (size > Limit)
+            return false;
+        work.SetText(parameter, 0, size);
+        work.GetUnicode(units_.data(), 0, size);
+        for (std::size_t i = 0; i < size; ++i)
+            narrow_[i] = static_cast<char>(units_[i] & 0xFF);
+        narrow_[size] = '\0';
+        return true;
+    }
+
+    const char* c_str() const { return narrow_.data(); }
+
+    // The text cut at "|" into fields; field n (1-based) as a text of its own.
+    class Fields {
+    public:
+        explicit Fields(std::string_view text)
+        {
+            for (auto& field : fields_) {
+                const std::size_t bar = text.find('|');
+                const std::string_view piece = text.substr(0, bar);
+                std::memcpy(field.data(), piece.data(), piece.size());
+                field[piece.size()] = '\0';
+                text = bar == std::string_view::npos ? std::string_view() : text.substr(bar + 1);
+                if (bar == std::string_view::npos)
+                    break;
+            }
+        }
+        const char* operator[](std::size_t n) const { return fields_[n - 1].data(); }
+        bool empty(std::size_t n) const { return fields_[n - 1][0] == '\0'; }
+
+    private:
+        std::array<std::array<char, Limit + 1>, 4> fields_{};
+    };
+
+    Fields fields() const { return Fields(narrow_.data()); }
+
+private:
+    std::array<fmx::unichar16, Limit + 1> units_{};
+    std::array<char, Limit + 1> narrow_{};
+};
+
+// Option conversions: whole numbers as atoi reads them, ratios as atof reads
+// them, kept in single precision.
+inline long long_option(const char* field, long fallback) { return field[0] ? std::atoi(field) : fallback; }
+inline double ratio_option(const char* field)
+{
+    return field[0] ? static_cast<double>(static_cast<float>(std::atof(field))) : 2.0;
+}
+
+// Shared frame of every text-returning pattern: read the parameter (an
+// overlong one gives the empty text), produce the bytes, hand them over.
+template <std::size_t Limit, typename Produce>
+fmx::errcode run_text_pattern(const fmx::DataVect& parms, fmx::Data& result, Produce&& produce)
+{
+    return guarded([&] {
+        fmx::TextAutoPtr work;
+        fmx::TextAutoPtr out;
+        NarrowText<Limit> text;
+        std::string_view bytes;
+        if (text.read(parms, *work))
+            bytes = produce(text);
+        set_text_result(parms, result, *out, bytes);
+    });
+}
+
+// Calls a status-returning encoder with a zero-filled buffer; the empty text
+// when it answers a nonzero status. Dedicated-font results are filtered.
+template <std::size_t Capacity, bool Filtered>
+class StatusResult {
+public:
+    template <typename Call>
+    std::string_view take(Call&& call)
+    {
+        if (call(buffer_.data()) != 0)
+            return {};
+        const std::size_t length = std::strlen(buffer_.data());
+        if constexpr (Filtered)
+            Filter(buffer_.data());
+        return {buffer_.data(), length};
+    }
+
+private:
+    std::array<char, Capacity + 1> buffer_{};  // the last byte always stays 0
+};
+
+template <std::size_t Limit>
+fmx::errcode PatternA(const fmx::DataVect& parms, fmx::Data& result, BufferEncoder encode)
+{
+    return run_text_pattern<Limit>(parms, result, [&](const NarrowText<Limit>& text) {
+        char* encoded = encode(text.c_str());
+        const std::size_t length = std::strlen(encoded);
+        Filter(encoded);
+        return std::string_view(encoded, length);
+    });
+}
+
+template <std::size_t Limit, std::size_t Capacity>
+fmx::errcode PatternB(const fmx::DataVect& parms, fmx::Data& result, StatusEncoder encode)
+{
+    StatusResult<Capacity, true> out;
+    return run_text_pattern<Limit>(parms, result, [&](const NarrowText<Limit>& text) {
+        return out.take([&](char* buffer) { return encode(text.c_str(), buffer, 0); });
+    });
+}
+
+template <std::size_t Capacity>
+fmx::errcode PatternC(const fmx::DataVect& parms, fmx::Data& result, StatusEncoder encode)
+{
+    StatusResult<Capacity, false> out;
+    return run_text_pattern<kLimitUniversal>(parms, result, [&](const NarrowText<kLimitUniversal>& text) {
+        return out.take([&](char* buffer) { return encode(text.c_str(), buffer, 0); });
+    });
+}
+
+template <std::size_t Capacity>
+fmx::errcode PatternD(const fmx::DataVect& parms, fmx::Data& result, LongOptionEncoder encode)
+{
+    StatusResult<Capacity, false> out;
+    return run_text_pattern<kLimitUniversal>(parms, result, [&](const NarrowText<kLimitUniversal>& text) {
+        const auto fields = text.fields();
+        const long option = long_option(fields[2], 1);
+        return out.take([&](char* buffer) { return encode(fields[1], option, buffer, 0); });
+    });
+}
+
+template <std::size_t Capacity>
+fmx::errcode PatternE(const fmx::DataVect& parms, fmx::Data& result, RatioEncoder encode, long optionDefault)
+{
+    StatusResult<Capacity, false> out;
+    return run_text_pattern<kLimitUniversal>(parms, result, [&](const NarrowText<kLimitUniversal>& text) {
+        const auto fields = text.fields();
+        const double ratio = ratio_option(fields[2]);
+        const long option = long_option(fields[3], optionDefault);
+        return out.take([&](char* buffer) { return encode(fields[1], ratio, option, buffer, 0); });
+    });
+}
+
+template <std::size_t Capacity>
+fmx::errcode PatternF(const fmx::DataVect& parms, fmx::Data& result, StartStopEncoder encode)
+{
+    StatusResult<Capacity, false> out;
+    return run_text_pattern<kLimitUniversal>(parms, result, [&](const NarrowText<kLimitUniversal>& text) {
+        const auto fields = text.fields();
+        const double ratio = ratio_option(fields[2]);
+        const char start[2] = {fields.empty(3) ? 'A' : fields[3][0], '\0'};
+        const char stop[2] = {fields.empty(4) ? 'B' : fields[4][0], '\0'};
+        return out.take([&](char* buffer) { return encode(fields[1], ratio, start, stop, buffer, 0); });
+    });
+}
+
+// The version function: the number 703.
+inline fmx::errcode Version(fmx::Data& result)
+{
+    return guarded([&] {
+        fmx::FixPtAutoPtr number(0, 16);
+        number->AssignInt(703);
+        result.SetAsNumber(*number, fmx::kDTNumber);
+    });
+}
+
+}  // namespace quen::handlers

@@ -1,0 +1,397 @@
+// The host-side library behind the fmx classes: host objects, registration,
+// function calls and the error record, as the host application provides them.
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fmx/fmx.h"
+#include "fmx/host.h"
+
+namespace {
+
+struct HostQuadChar {
+    std::array<char, 4> chars{};
+};
+struct HostText {
+    std::u16string units;
+};
+struct HostLocale {};
+struct HostFixPt {
+    std::int64_t value = 0;
+    fmx::int32 precision = 16;
+};
+struct HostData {
+    HostLocale locale;
+    HostText text;  // a parameter's text, or a text result
+    fmxhost::CallResult::Kind kind = fmxhost::CallResult::Kind::None;
+    std::int64_t number = 0;
+    fmx::int32 dataType = 0;
+};
+struct HostDataVect {
+    std::vector<HostData> items;
+};
+
+template <typename Host, typename Fmx>
+Host* host(Fmx* p)
+{
+    return reinterpret_cast<Host*>(p);
+}
+template <typename Host, typename Fmx>
+const Host* host(const Fmx* p)
+{
+    return reinterpret_cast<const Host*>(p);
+}
+template <typename Fmx, typename Host>
+Fmx* plugin(Host* p)
+{
+    return reinterpret_cast<Fmx*>(p);
+}
+
+// Injected failures.
+std::uint64_t g_calls = 0;
+std::uint64_t g_failAt = 0;
+fmx::int32 g_failCode = 0;
+
+// One SDK call: false when this one is to fail (the error record is then set).
+bool proceed(fmx::_fmxcpt& x)
+{
+    x.m_code = fmx::_fmxcpt::kNoErr;
+    ++g_calls;
+    if (g_failAt != 0 && g_calls == g_failAt) {
+        g_failAt = 0;
+        x.m_code = g_failCode;
+        return false;
+    }
+    return true;
+}
+
+bool fail(fmx::_fmxcpt& x)
+{
+    x.m_code = fmx::_fmxcpt::kUnknown;
+    return false;
+}
+
+std::vector<fmxhost::RegisteredFunction> g_functions;
+std::vector<std::pair<std::string, fmx::int16>> g_unregistrations;
+
+// Windows-1252 codes 0x80 to 0x9F; the undefined ones keep their own value.
+constexpr std::array<char16_t, 32> kWindows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char16_t native_to_unit(unsigned char byte)
+{
+    return (byte >= 0x80 && byte < 0xA0) ? kWindows1252High[byte - 0x80] : char16_t{byte};
+}
+
+std::u16string to_std(std::string_view s) { return fmxhost::decode_native(s); }
+
+}  // namespace
+
+namespace fmxhost {
+
+std::u16string decode_native(std::string_view bytes)
+{
+    std::u16string units;
+    units.reserve(bytes.size());
+    for (const char c : bytes)
+        units.push_back(native_to_unit(static_cast<unsigned char>(c)));
+    return units;
+}
+
+bool encode_native(std::u16string_view units, std::string& bytes)
+{
+    bool exact = true;
+    bytes.clear();
+    for (const char16_t u : units) {
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            bytes.push_back(static_cast<char>(u));
+            continue;
+        }
+        const auto it = std::find(kWindows1252High.begin(), kWindows1252High.end(), u);
+        if (it == kWindows1252High.end()) {
+            exact = false;
+            bytes.push_back('?');
+        } else {
+            bytes.push_back(static_cast<char>(0x80 + (it - kWindows1252High.begin())));
+        }
+    }
+    return exact;
+}
+
+std::vector<RegisteredFunction> registered_functions() { return g_functions; }
+
+const RegisteredFunction* find_function(std::u16string_view name)
+{
+    for (const auto& f : g_functions)
+        if (f.name == name)
+            return &f;
+    return nullptr;
+}
+
+std::vector<std::pair<std::string, fmx::int16>> unregistrations() { return g_unregistrations; }
+
+void forget_functions()
+{
+    g_functions.clear();
+    g_unregistrations.clear();
+}
+
+void fail_call(unsigned n, fmx::int32 code)
+{
+    g_failAt = n == 0 ? 0 : g_calls + n;
+    g_failCode = code;
+}
+
+std::uint64_t calls_made() { return g_calls; }
+
+CallResult call_function(const RegisteredFunction& function, std::u16string_view parameter)
+{
+    HostDataVect parms;
+    parms.items.resize(1);
+    parms.items[0].text.units = std::u16string(parameter);
+    parms.items[0].kind = CallResult::Kind::Text;
+    HostData result;
+    alignas(8) char environment[8] = {};
+
+    CallResult answer;
+    try {
+        answer.error = function.handler(function.functionId, *reinterpret_cast<const fmx::ExprEnv*>(environment),
+                                        *plugin<const fmx::DataVect>(&parms), *plugin<fmx::Data>(&result));
+    } catch (...) {
+        answer.threw = true;  // in the real host this ends the application
+    }
+    answer.kind = result.kind;
+    answer.text = result.text.units;
+    answer.number = result.number;
+    answer.dataType = result.dataType;
+    return answer;
+}
+
+}  // namespace fmxhost
+
+using fmx::_fmxcpt;
+
+extern "C" {
+
+FMWRAPPER_API fmx::QuadChar* FMX_QuadCharCreate(char c0, char c1, char c2, char c3, _fmxcpt& x)
+{
+    if (!proceed(x))
+        return nullptr;
+    return plugin<fmx::QuadChar>(new HostQuadChar{{c0, c1, c2, c3}});
+}
+
+FMWRAPPER_API void FMX_QuadCharDelete(fmx::QuadChar* q, _fmxcpt& x)
+{
+    x.m_code = 0;
+    delete host<HostQuadChar>(q);
+}
+
+FMWRAPPER_API fmx::Text* FMX_TextCreate(_fmxcpt& x)
+{
+    if (!proceed(x))
+        return nullptr;
+    return plugin<fmx::Text>(new HostText);
+}
+
+FMWRAPPER_API void FMX_TextDelete(fmx::Text* t, _fmxcpt& x)
+{
+    x.m_code = 0;
+    delete host<HostText>(t);
+}
+
+FMWRAPPER_API void FMX_TextAssign(fmx::Text* t, const char* s, fmx::int32 encoding, _fmxcpt& x)
+{
+    if (!proceed(x))
+        return;
+    if (s == nullptr || encoding != fmx::kEncodingNative) {
+        fail(x);
+        return;
+    }
+    host<HostText>(t)->units = to_std(s);
+}
+
+FMWRAPPER_API void FMX_TextAssignWithLength(fmx::Text* t, const char* s, fmx::uint32 length, fmx::int32 encoding,
+                                            _fmxcpt& x)
+{
+    if (!proceed(x))
+        return;
+    if ((s == nullptr && length != 0) || encoding != fmx::kEncodingNative) {
+        fail(x);
+        return;
+    }
+    host<HostText>(t)->units = to_std({s, length});
+}
+
+FMWRAPPER_API void FMX_TextAssignUnicode(fmx::Text* t, const fmx::unichar16* s, _fmxcpt& x)
+{
+    if (!proceed(x))
+        return;
+    if (s == nullptr) {
+        fail(x);
+        return;
+    }
+    host<HostText>(t)->units = s;
+}
+
+FMWRAPPER_API void FMX_TextSetText(fmx::Text* t, const fmx::Text* other, fmx::uint32 position, fmx::uint32 size,
+                                   _fmxcpt& x)
+{
+    if (!proceed(x))
+        return;
+    const std::u16string& source = host<HostText>(other)->units;
+    host<HostText>(t)->units = position <= source.size() ? source.substr(position, size) : std::u16string();
+}
+
+FMWRAPPER_API fmx::uint32 FMX_TextGetSize(const fmx::Text* t, _fmxcpt& x)
+{
+    if (!proceed(x))
+        return 0;
+    return static_cast<fmx::uint32>(host<HostText>(t)->units.size());
+}
+
+FMWRAPPER_API void FMX_TextGetUnicode(const fmx::Text* t, fmx::unichar16* buffer, fmx::uint32 position,
+                                      fmx::uint32 size, _fmxcpt& x)
+{
+    if (!proceed(x))
+        return;
+    const std::u16string& units = host<HostText>(t)->units;
+    if (position > units.size()) {
+        fail(x);
+        return;
+    }
+    const std::size_t n = std::min<std::size_t>(size, units.size() - position);
+    std::copy_n(units.data() + position, n, buffer);
+}
+
+FMWRAPPER_API fmx::uint32 FMX_TextFind(const fmx::Text* t, const fmx::Text* other, fmx::uint32 position,
+                                       _fmxcpt& x)
+{
+    if (!proceed(x))
+        return fmx::kNotFound;
+    const std::size_t found = host<HostText>(t)->units.find(host<HostText>(other)->units, position);
+    return found == std::u16string::npos ? fmx::kNotFound : static_cast<fmx::uint32>(found);
+}
+
+FMWRAPPER_API void FMX_TextDeleteText(fmx::Text* t, fmx::uint32 position, fmx::uint32 count, _fmxcpt& x)
+{
+    if (!proceed(x))
+        return;
+    std::u16string& units = host<HostText>(t)->units;
+    if (position <= units.size())
+        units.erase(position, count);
+}
+
+FMWRAPPER_API fmx::FixPt* FMX_FixPtCreate(fmx::int32 value, fmx::int32 precision, _fmxcpt& x)
+{
+    if (!proceed(x))
+        return nullptr;
+    return plugin<fmx::FixPt>(new HostFixPt{value, precision});
+}
+
+FMWRAPPER_API void FMX_FixPtDelete(fmx::FixPt* f, _fmxcpt& x)
+{
+    x.m_code = 0;
+    delete host<HostFixPt>(f);
+}
+
+FMWRAPPER_API void FMX_FixPtAssignInt(fmx::FixPt* f, fmx::int32 value, _fmxcpt& x)
+{
+    if (!proceed(x))
+        return;
+    host<HostFixPt>(f)->value = value;
+}
+
+FMWRAPPER_API const fmx::Text* FMX_DataVectAtAsText(const fmx::DataVect* v, fmx::uint32 index, _fmxcpt& x)
+{
+    if (!proceed(x))
+        return nullptr;
+    const auto& items = host<HostDataVect>(v)->items;
+    if (index >= items.size()) {
+        fail(x);
+        return nullptr;
+    }
+    return plugin<const fmx::Text>(&items[index].text);
+}
+
+FMWRAPPER_API const fmx::Data* FMX_DataVectAt(const fmx::DataVect* v, fmx::uint32 index, _fmxcpt& x)
+{
+    if (!proceed(x))
+        return nullptr;
+    const auto& items = host<HostDataVect>(v)->items;
+    if (index >= items.size()) {
+        fail(x);
+        return nullptr;
+    }
+    return plugin<const fmx::Data>(&items[index]);
+}
+
+FMWRAPPER_API const fmx::Locale* FMX_DataGetLocale(const fmx::Data* d, _fmxcpt& x)
+{
+    if (!proceed(x))
+        return nullptr;
+    return plugin<const fmx::Locale>(&host<HostData>(d)->locale);
+}
+
+FMWRAPPER_API fmx::errcode FMX_DataSetAsText(fmx::Data* d, const fmx::Text* t, const fmx::Locale*,
+                                             fmx::int32 dataType, _fmxcpt& x)
+{
+    if (!proceed(x))
+        return 0;
+    HostData& data = *host<HostData>(d);
+    data.kind = fmxhost::CallResult::Kind::Text;
+    data.text = *host<HostText>(t);
+    data.dataType = dataType;
+    return 0;
+}
+
+FMWRAPPER_API fmx::errcode FMX_DataSetAsNumber(fmx::Data* d, const fmx::FixPt* f, fmx::int32 dataType, _fmxcpt& x)
+{
+    if (!proceed(x))
+        return 0;
+    HostData& data = *host<HostData>(d);
+    data.kind = fmxhost::CallResult::Kind::Number;
+    data.number = host<HostFixPt>(f)->value;
+    data.dataType = dataType;
+    return 0;
+}
+
+FMWRAPPER_API fmx::errcode FMX_ExprEnvRegisterExternalFunction(const fmx::QuadChar* pluginId, fmx::int16 functionId,
+                                                               const fmx::Text* name, const fmx::Text* prototype,
+                                                               fmx::int16 minArgs, fmx::int16 maxArgs,
+                                                               fmx::uint32 flags, fmx::ExtPluginType handler,
+                                                               _fmxcpt& x)
+{
+    if (!proceed(x))
+        return 0;
+    const auto& id = host<HostQuadChar>(pluginId)->chars;
+    fmxhost::RegisteredFunction f{std::string(id.begin(), id.end()), functionId, host<HostText>(name)->units,
+                                  host<HostText>(prototype)->units, minArgs, maxArgs, flags, handler};
+    const auto same = [&](const fmxhost::RegisteredFunction& g) {
+        return g.pluginId == f.pluginId && g.functionId == functionId;
+    };
+    std::erase_if(g_functions, same);
+    g_functions.push_back(std::move(f));
+    return 0;
+}
+
+FMWRAPPER_API fmx::errcode FMX_ExprEnvUnRegisterExternalFunction(const fmx::QuadChar* pluginId,
+                                                                 fmx::int16 functionId, _fmxcpt& x)
+{
+    if (!proceed(x))
+        return 0;
+    const auto& id = host<HostQuadChar>(pluginId)->chars;
+    const std::string plugin(id.begin(), id.end());
+    g_unregistrations.emplace_back(plugin, functionId);
+    std::erase_if(g_functions, [&](const fmxhost::RegisteredFunction& g) {
+        return g.pluginId == plugin && g.functionId == functionId;
+    });
+    return 0;
+}
+
+}  // extern "C"

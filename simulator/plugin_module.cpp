@@ -1,0 +1,74 @@
+#include "plugin_module.h"
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace quensim {
+
+std::unique_ptr<PluginModule> PluginModule::load(const std::string& path, std::string& error)
+{
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        error = dlerror();
+        return nullptr;
+    }
+    auto entry = reinterpret_cast<fmx::ExternCallProc>(dlsym(handle, "FMExternCallProc"));
+    if (entry == nullptr) {
+        error = path + " has no entry point FMExternCallProc";
+        dlclose(handle);
+        return nullptr;
+    }
+    return std::unique_ptr<PluginModule>(new PluginModule(handle, entry));
+}
+
+PluginModule::~PluginModule() { dlclose(handle_); }
+
+fmx::ExternCallBlock PluginModule::block(std::uint8_t message) const
+{
+    fmx::ExternCallBlock b{};
+    b.whichCall = message;
+    b.instanceID = handle_;
+    return b;
+}
+
+std::int32_t PluginModule::init(std::int16_t interfaceVersion)
+{
+    auto b = block(fmx::kMsgInit);
+    b.extnVersion = interfaceVersion;
+    entry_(&b);
+    return static_cast<std::int32_t>(b.result);
+}
+
+void PluginModule::idle() { send(fmx::kMsgIdle); }
+
+void PluginModule::shutdown() { send(fmx::kMsgShutdown); }
+
+std::u16string PluginModule::get_string(std::uint8_t number, std::int32_t capacity)
+{
+    std::vector<char16_t> buffer(static_cast<std::size_t>(capacity > 0 ? capacity : 0) + 1, u'\0');
+    auto b = block(fmx::kMsgGetString);
+    b.parm1 = number;
+    b.parm3 = capacity;
+    b.result = reinterpret_cast<std::intptr_t>(buffer.data());
+    entry_(&b);
+    return std::u16string(buffer.data());
+}
+
+std::intptr_t PluginModule::send(std::uint8_t message, std::uint8_t parm1)
+{
+    auto b = block(message);
+    b.parm1 = parm1;
+    entry_(&b);
+    return b.result;
+}
+
+std::string default_module_path()
+{
+    if (const char* path = std::getenv("QUEN_MODULE"); path != nullptr && *path != '\0')
+        return path;
+    return QUEN_DEFAULT_MODULE;
+}
+
+}  // namespace quensim

@@ -1,0 +1,170 @@
+// quen: the host simulator. Loads a plug-in module through its entry point,
+// initialises it, calls one of its functions with a parameter and prints the
+// result, then shuts it down.
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fmx/host.h"
+#include "plugin_module.h"
+#include "unicode.h"
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+constexpr std::int16_t kInterfaceVersion = 50;
+
+constexpr const char* kUsage =
+    "usage: quen FUNCTION [PARAMETER] [--codes] [--units \"N N ...\"] [--module PATH]\n"
+    "       quen --list [--module PATH]";
+
+struct Options {
+    std::string function;
+    std::optional<std::string> parameter;
+    std::optional<std::u16string> units;
+    std::string module;
+    bool codes = false;
+    bool list = false;
+};
+
+[[noreturn]] void usage_error(const std::string& message)
+{
+    std::cerr << "quen: " << message << "\n" << kUsage << "\n";
+    std::exit(kExitUsage);
+}
+
+std::u16string parse_units(const std::string& text)
+{
+    std::u16string units;
+    std::istringstream in(text);
+    std::string word;
+    while (in >> word) {
+        char* end = nullptr;
+        const unsigned long value = std::strtoul(word.c_str(), &end, 10);
+        if (*end != '\0' || word[0] == '-' || value > 0xFFFF)
+            usage_error("--units takes decimal UTF-16 code units from 0 to 65535, not \"" + word + "\"");
+        units.push_back(static_cast<char16_t>(value));
+    }
+    return units;
+}
+
+Options parse(int argc, char** argv)
+{
+    Options o;
+    o.module = quensim::default_module_path();
+    std::vector<std::string> positional;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&]() -> std::string {
+            if (i + 1 >= argc)
+                usage_error(arg + " needs a value");
+            return argv[++i];
+        };
+        if (optionsEnded || arg.size() < 2 || arg.rfind("--", 0) != 0)
+            positional.push_back(arg);
+        else if (arg == "--")
+            optionsEnded = true;
+        else if (arg == "--codes")
+            o.codes = true;
+        else if (arg == "--list")
+            o.list = true;
+        else if (arg == "--units")
+            o.units = parse_units(value());
+        else if (arg == "--module")
+            o.module = value();
+        else
+            usage_error("unknown option " + arg);
+    }
+    if (o.list) {
+        if (!positional.empty())
+            usage_error("--list takes no function");
+        return o;
+    }
+    if (positional.empty())
+        usage_error("no function named");
+    if (positional.size() > 2)
+        usage_error("too many arguments");
+    o.function = positional[0];
+    if (positional.size() == 2) {
+        if (o.units)
+            usage_error("give the parameter either as text or with --units, not both");
+        o.parameter = positional[1];
+    }
+    return o;
+}
+
+void print_result(const fmxhost::CallResult& r, bool codes)
+{
+    if (r.kind == fmxhost::CallResult::Kind::Number) {
+        std::cout << r.number << "\n";
+        return;
+    }
+    if (!codes) {
+        std::cout << quensim::utf16_to_utf8(r.text) << "\n";
+        return;
+    }
+    std::string bytes;
+    fmxhost::encode_native(r.text, bytes);
+    std::string line;
+    for (const char c : bytes) {
+        if (!line.empty())
+            line += ' ';
+        line += std::to_string(static_cast<unsigned char>(c));
+    }
+    std::cout << line << "\n";
+}
+
+int run(const Options& o)
+{
+    if (o.function.rfind("Quen-", 0) == 0) {
+        std::cerr << "quen: " << o.function << ": the classic plug-in is not part of this build\n";
+        return kExitUsage;
+    }
+    std::string error;
+    auto module = quensim::PluginModule::load(o.module, error);
+    if (!module) {
+        std::cerr << "quen: cannot load the plug-in: " << error << "\n";
+        return kExitFailed;
+    }
+    if (const auto answer = module->init(kInterfaceVersion); answer != kInterfaceVersion) {
+        std::cerr << "quen: the plug-in refused to start (answer " << answer << ")\n";
+        return kExitFailed;
+    }
+    int status = kExitOk;
+    if (o.list) {
+        for (const auto& f : fmxhost::registered_functions())
+            std::cout << quensim::utf16_to_utf8(f.prototype) << "\n";
+    } else if (const auto* f = fmxhost::find_function(quensim::utf8_to_utf16(o.function)); f == nullptr) {
+        std::cerr << "quen: " << o.function << " is not a function of the plug-in\n";
+        status = kExitUsage;
+    } else {
+        const std::u16string parameter = o.units ? *o.units : quensim::utf8_to_utf16(o.parameter.value_or(""));
+        const auto result = fmxhost::call_function(*f, parameter);
+        if (result.threw) {
+            std::cerr << "quen: " << o.function << " let an exception escape into the host\n";
+            status = kExitFailed;
+        } else if (result.error != 0) {
+            std::cerr << "quen: " << o.function << " answered error " << result.error << "\n";
+            status = kExitFailed;
+        } else {
+            print_result(result, o.codes);
+        }
+    }
+    module->shutdown();
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return run(parse(argc, argv));
+}
