@@ -2,11 +2,13 @@
 
 #include "quenlix/code128.h"
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
 
 #include "quenlix/code128_charset.h"
+#include "quenlix/code128_patterns.h"
 #include "quenlix/text_builder.h"
 #include "quenlix/text_helpers.h"
 
@@ -21,7 +23,7 @@ enum class CodeSet { A, B, C };
 constexpr std::size_t kDataCapacity = 2 * kMaxInput;
 constexpr std::size_t kResultCapacity = kDataCapacity + 4;  // start, check, stop, space
 
-quen::TextBuilder<kResultCapacity> g_code128Result;
+std::array<char, kResultCapacity + 1> g_code128Result{};
 quen::TextBuilder<2 * kMaxInput> g_code128HRResult;
 
 std::string_view clipped(const char* input)
@@ -33,31 +35,42 @@ std::string_view clipped(const char* input)
 
 bool is_fnc1(unsigned char c) { return c == kFnc1 || c == 202 || c == 230; }
 
-// The data characters and their running check sum.
+// Font character of every symbol value, looked up rather than computed.
+constexpr auto kCodeOfValue = [] {
+    std::array<char, kStopValue + 1> codes{};
+    for (int v = 0; v <= kStopValue; ++v)
+        codes[static_cast<std::size_t>(v)] = static_cast<char>(code_of_value(v));
+    return codes;
+}();
+
+// The data characters and their running check sum, written straight into the
+// result area: its capacity covers the longest encoding, so no bound is
+// checked per character. Each character is put as its Code 128 value.
 class Symbol {
 public:
-    Symbol(quen::TextBuilder<kResultCapacity>& out, int start) : out_(out), sum_(start - 39)
+    Symbol(std::array<char, kResultCapacity + 1>& out, int start) : out_(out.data()), sum_(start - 39)
     {
-        out_.clear();
-        out_.push(start);
+        out_[length_++] = static_cast<char>(start);
     }
 
-    void put(int code)
+    void put(int value)
     {
-        out_.push(code);
-        sum_ += static_cast<long>(value_of_code(code)) * position_++;
+        out_[length_++] = kCodeOfValue[static_cast<std::size_t>(value)];
+        sum_ += value * position_++;
     }
 
     char* finish()
     {
-        out_.push(code_of_value(static_cast<int>(sum_ % kModulus)));
-        out_.push(kStop);
-        out_.push(' ');
-        return out_.data();
+        out_[length_++] = kCodeOfValue[static_cast<std::size_t>(sum_ % kModulus)];
+        out_[length_++] = static_cast<char>(kStop);
+        out_[length_++] = ' ';
+        out_[length_] = '\0';
+        return out_;
     }
 
 private:
-    quen::TextBuilder<kResultCapacity>& out_;
+    char* out_;
+    std::size_t length_ = 0;
     long sum_;  // never negative: every value is 0 or above
     long position_ = 1;
 };
@@ -82,14 +95,27 @@ Start choose_start(std::string_view text)
     return start;
 }
 
+// Two digits at i, and either set C is current or the four characters from i
+// are digits once trailing spaces are trimmed ("12  ", "123 " and "1234").
 bool starts_digit_pair(std::string_view text, std::size_t i, CodeSet set)
 {
-    if (i + 1 >= text.size())
+    if (i + 1 >= text.size() || !quen::is_digit_char(text[i]) || !quen::is_digit_char(text[i + 1]))
         return false;
-    if (!quen::is_digit_char(text[i]) || !quen::is_digit_char(text[i + 1]))
+    if (set == CodeSet::C)
+        return true;
+    if (i + 3 >= text.size())
         return false;
-    return set == CodeSet::C || (i + 3 < text.size() && quen::is_number(text.substr(i, 4)));
+    const unsigned char third = text[i + 2];
+    const unsigned char fourth = text[i + 3];
+    if (third == ' ')
+        return fourth == ' ';
+    return quen::is_digit_char(third) && (fourth == ' ' || quen::is_digit_char(fourth));
 }
+
+constexpr int kValueCodeC = kCodeC - 39;
+constexpr int kValueCodeB = kCodeB - 39;
+constexpr int kValueCodeA = kCodeA - 39;
+constexpr int kValueFnc1 = kFnc1 - 39;
 
 }  // namespace
 
@@ -100,9 +126,9 @@ char* Code128(const char* input)
     CodeSet set = start.set;
     Symbol symbol(g_code128Result, start.code);
 
-    const auto switch_to = [&](CodeSet wanted, int switchCode) {
+    const auto switch_to = [&](CodeSet wanted, int switchValue) {
         if (set != wanted) {
-            symbol.put(switchCode);
+            symbol.put(switchValue);
             set = wanted;
         }
     };
@@ -110,17 +136,17 @@ char* Code128(const char* input)
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (is_fnc1(c)) {
-            symbol.put(kFnc1);
+            symbol.put(kValueFnc1);
         } else if (starts_digit_pair(text, i, set)) {
-            switch_to(CodeSet::C, kCodeC);
-            symbol.put(code_of_value((c - '0') * 10 + (text[i + 1] - '0')));
+            switch_to(CodeSet::C, kValueCodeC);
+            symbol.put((c - '0') * 10 + (text[i + 1] - '0'));
             ++i;
         } else if (c < 31 || (set == CodeSet::A && c >= 33 && c <= 95)) {
-            switch_to(CodeSet::A, kCodeA);
-            symbol.put(c < 32 ? c + 96 : c);
+            switch_to(CodeSet::A, kValueCodeA);
+            symbol.put(c < 32 ? c + 64 : c - 32);
         } else if (c >= 32 && c <= 126) {
-            switch_to(CodeSet::B, kCodeB);
-            symbol.put(c == ' ' ? 133 : c);
+            switch_to(CodeSet::B, kValueCodeB);
+            symbol.put(c - 32);
         }
     }
     return symbol.finish();

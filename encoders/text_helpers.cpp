@@ -17,8 +17,6 @@ char* take_slot()
     return g_ring[g_ringIndex].data();
 }
 
-bool is_single_space(const char* text) { return text[0] == ' ' && text[1] == '\0'; }
-
 }  // namespace
 
 char* mid(const char* text, int start, int count)
@@ -38,20 +36,21 @@ char* mid(const char* text, int start, int count)
     return slot;
 }
 
+// The trims look at the characters in place: walking a text with mid would
+// take a ring slot per character and, past 63 of them, overwrite the very
+// text being trimmed when it is itself a ring result.
 char* ltrim(const char* text)
 {
-    take_slot();
     int position = 1;
-    while (is_single_space(mid(text, position, 1)))
+    while (text != nullptr && text[position - 1] == ' ')
         ++position;
     return mid(text, position, kRingSlotChars);
 }
 
 char* rtrim(const char* text)
 {
-    take_slot();
     int position = text ? static_cast<int>(std::strlen(text)) : 0;
-    while (position >= 1 && is_single_space(mid(text, position, 1)))
+    while (position >= 1 && text[position - 1] == ' ')
         --position;
     return mid(text, 1, position);
 }

@@ -109,8 +109,9 @@ public:
     Fields fields() const { return Fields(narrow_.data()); }
 
 private:
-    std::array<fmx::unichar16, Limit + 1> units_{};
-    std::array<char, Limit + 1> narrow_{};
+    // Filled before use (and terminated), so not cleared first.
+    std::array<fmx::unichar16, Limit + 1> units_;
+    std::array<char, Limit + 1> narrow_;
 };
 
 // Option conversions: whole numbers as atoi reads them, ratios as atof reads

@@ -134,3 +134,13 @@ TEST(Remainder, FollowsTheDividendsSign)
     EXPECT_EQ(quen::modulo(-5, 103), -5);
     EXPECT_DOUBLE_EQ(quen::remainder(-7, 3), -1.0);
 }
+
+TEST(Trim, LongSpaceRunsOnARingResult)
+{
+    // The trimmed text is itself a ring result; trimming it must not wear it away.
+    const std::string text = std::string(50, ' ') + "0" + std::string(93, ' ');
+    EXPECT_STREQ(rtrim(ltrim(text.c_str())), "0");
+    EXPECT_EQ(IsNumber(text.c_str()), 1);
+    const std::string spaces = std::string(200, ' ') + "x";
+    EXPECT_STREQ(ltrim(spaces.c_str()), "x");
+}

@@ -89,7 +89,40 @@ char16_t native_to_unit(unsigned char byte)
     return (byte >= 0x80 && byte < 0xA0) ? kWindows1252High[byte - 0x80] : char16_t{byte};
 }
 
-std::u16string to_std(std::string_view s) { return fmxhost::decode_native(s); }
+// Replaces units by the native text bytes, reusing their storage.
+void assign_native(std::u16string& units, std::string_view bytes)
+{
+    units.resize(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        units[i] = native_to_unit(static_cast<unsigned char>(bytes[i]));
+}
+
+// Texts come and go with every call; the host keeps freed ones for reuse.
+std::vector<HostText*> g_freeTexts;
+
+HostText* new_text()
+{
+    if (g_freeTexts.empty())
+        return new HostText;
+    HostText* t = g_freeTexts.back();
+    g_freeTexts.pop_back();
+    t->units.clear();
+    return t;
+}
+
+void free_text(HostText* t)
+{
+    if (t != nullptr)
+        g_freeTexts.push_back(t);
+}
+
+struct FreeTexts {
+    ~FreeTexts()
+    {
+        for (HostText* t : g_freeTexts)
+            delete t;
+    }
+} g_freeTextsOwner;
 
 }  // namespace
 
@@ -98,9 +131,7 @@ namespace fmxhost {
 std::u16string decode_native(std::string_view bytes)
 {
     std::u16string units;
-    units.reserve(bytes.size());
-    for (const char c : bytes)
-        units.push_back(native_to_unit(static_cast<unsigned char>(c)));
+    assign_native(units, bytes);
     return units;
 }
 
@@ -152,14 +183,25 @@ std::uint64_t calls_made() { return g_calls; }
 
 CallResult call_function(const RegisteredFunction& function, std::u16string_view parameter)
 {
-    HostDataVect parms;
-    parms.items.resize(1);
-    parms.items[0].text.units = std::u16string(parameter);
+    return call_function_in_place(function, parameter);
+}
+
+const CallResult& call_function_in_place(const RegisteredFunction& function, std::u16string_view parameter)
+{
+    // One call at a time: the frame of the previous call is reused.
+    static HostDataVect parms{std::vector<HostData>(1)};
+    static HostData result;
+    static CallResult answer;
+    parms.items[0].text.units.assign(parameter);
     parms.items[0].kind = CallResult::Kind::Text;
-    HostData result;
+    result.kind = CallResult::Kind::None;
+    result.text.units.clear();
+    result.number = 0;
+    result.dataType = 0;
     alignas(8) char environment[8] = {};
 
-    CallResult answer;
+    answer.threw = false;
+    answer.error = 0;
     try {
         answer.error = function.handler(function.functionId, *reinterpret_cast<const fmx::ExprEnv*>(environment),
                                         *plugin<const fmx::DataVect>(&parms), *plugin<fmx::Data>(&result));
@@ -167,7 +209,7 @@ CallResult call_function(const RegisteredFunction& function, std::u16string_view
         answer.threw = true;  // in the real host this ends the application
     }
     answer.kind = result.kind;
-    answer.text = result.text.units;
+    answer.text.assign(result.text.units);
     answer.number = result.number;
     answer.dataType = result.dataType;
     return answer;
@@ -196,13 +238,13 @@ FMWRAPPER_API fmx::Text* FMX_TextCreate(_fmxcpt& x)
 {
     if (!proceed(x))
         return nullptr;
-    return plugin<fmx::Text>(new HostText);
+    return plugin<fmx::Text>(new_text());
 }
 
 FMWRAPPER_API void FMX_TextDelete(fmx::Text* t, _fmxcpt& x)
 {
     x.m_code = 0;
-    delete host<HostText>(t);
+    free_text(host<HostText>(t));
 }
 
 FMWRAPPER_API void FMX_TextAssign(fmx::Text* t, const char* s, fmx::int32 encoding, _fmxcpt& x)
@@ -213,7 +255,7 @@ FMWRAPPER_API void FMX_TextAssign(fmx::Text* t, const char* s, fmx::int32 encodi
         fail(x);
         return;
     }
-    host<HostText>(t)->units = to_std(s);
+    assign_native(host<HostText>(t)->units, s);
 }
 
 FMWRAPPER_API void FMX_TextAssignWithLength(fmx::Text* t, const char* s, fmx::uint32 length, fmx::int32 encoding,
@@ -225,7 +267,7 @@ FMWRAPPER_API void FMX_TextAssignWithLength(fmx::Text* t, const char* s, fmx::ui
         fail(x);
         return;
     }
-    host<HostText>(t)->units = to_std({s, length});
+    assign_native(host<HostText>(t)->units, {s, length});
 }
 
 FMWRAPPER_API void FMX_TextAssignUnicode(fmx::Text* t, const fmx::unichar16* s, _fmxcpt& x)
@@ -245,7 +287,11 @@ FMWRAPPER_API void FMX_TextSetText(fmx::Text* t, const fmx::Text* other, fmx::ui
     if (!proceed(x))
         return;
     const std::u16string& source = host<HostText>(other)->units;
-    host<HostText>(t)->units = position <= source.size() ? source.substr(position, size) : std::u16string();
+    std::u16string& units = host<HostText>(t)->units;
+    if (position <= source.size())
+        units.assign(source, position, size);
+    else
+        units.clear();
 }
 
 FMWRAPPER_API fmx::uint32 FMX_TextGetSize(const fmx::Text* t, _fmxcpt& x)
@@ -345,7 +391,7 @@ FMWRAPPER_API fmx::errcode FMX_DataSetAsText(fmx::Data* d, const fmx::Text* t, c
         return 0;
     HostData& data = *host<HostData>(d);
     data.kind = fmxhost::CallResult::Kind::Text;
-    data.text = *host<HostText>(t);
+    data.text.units.assign(host<HostText>(t)->units);
     data.dataType = dataType;
     return 0;
 }

@@ -42,6 +42,9 @@ struct CallResult {
 
 // Calls a registered function with one text parameter.
 FMWRAPPER_API CallResult call_function(const RegisteredFunction& function, std::u16string_view parameter);
+// The same, answering in a result the host reuses for its next call.
+FMWRAPPER_API const CallResult& call_function_in_place(const RegisteredFunction& function,
+                                                       std::u16string_view parameter);
 
 // Makes the nth SDK call from now (1 = the next one) fail with code 1 or 2;
 // n = 0 switches failures off. Deleting an object never fails.

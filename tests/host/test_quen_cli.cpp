@@ -1,0 +1,106 @@
+// The simulator's command line, as other tools use it.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct Run {
+    int status;
+    std::string out;
+};
+
+// Runs quen with arguments (already quoted for the shell); stderr is dropped.
+Run quen(const std::string& arguments)
+{
+    const std::string command = std::string(QUEN_TEST_SIMULATOR) + " --module " + QUEN_TEST_MODULE + " " + arguments + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> chunk;
+    std::size_t n;
+    while ((n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0)
+        out.append(chunk.data(), n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+std::string repeated(const std::string& unit, int n)
+{
+    std::string s;
+    for (int i = 0; i < n; ++i)
+        s += (i ? " " : "") + unit;
+    return s;
+}
+
+}  // namespace
+
+TEST(QuenCommand, PrintsResults)
+{
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"Quen_Code128 ABC --codes", 0, "232 65 66 67 33 235 32\n"},
+        {"Quen_Code128 123456 --codes", 0, "234 44 66 88 76 235 32\n"},
+        {"--codes Quen_PluginVersion", 0, "703\n"},
+        {"Quen_PluginVersion", 0, "703\n"},
+        {"Quen_Code128 ABC", 0, "\xC3\xA8" "ABC!\xC3\xAB \n"},  // è ABC ! ë, as UTF-8
+        {"Quen_Code128HR 'A\tB'", 0, "A B\n"},
+        {"Quen_Code128 --units '65 66 67' --codes", 0, "232 65 66 67 33 235 32\n"},
+        {"Quen_Code128 --units '321 66 256 67' --codes", 0, "232 65 66 231 235 32\n"},  // 321 is A, 256 ends the text; check 102 is 141, filtered 231
+        {"Quen_Code128 --units '" + repeated("65", 256) + "' --codes", 0, "\n"},  // over the limit: empty
+        {"Quen_Code128HR", 0, "\n"},
+        {"-- Quen_Code128HR --codes", 0, "--codes\n"},
+    };
+    for (const auto& c : cases) {
+        const auto r = quen(c.arguments);
+        EXPECT_EQ(r.status, c.status) << c.arguments;
+        EXPECT_EQ(r.out, c.out) << c.arguments;
+    }
+}
+
+TEST(QuenCommand, TakesA255UnitParameter)
+{
+    const auto r = quen("Quen_Code128 --units '" + repeated("65", 255) + "' --codes");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("232 65 65 ", 0), 0u);
+}
+
+TEST(QuenCommand, ListsTheRegisteredFunctions)
+{
+    const auto r = quen("--list");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("Quen_PluginVersion( parameter )\n"), std::string::npos);
+    EXPECT_NE(r.out.find("Quen_Code128( parameter )\n"), std::string::npos);
+}
+
+TEST(QuenCommand, BadUsage)
+{
+    struct Case {
+        std::string arguments;
+        int status;
+    };
+    const Case cases[] = {
+        {"", 2},                              // no function
+        {"Quen_NoSuchThing x", 2},            // not registered
+        {"Quen_Code128 a b", 2},              // too many arguments
+        {"Quen_Code128 --bogus", 2},          // unknown option
+        {"Quen_Code128 --units '70000'", 2},  // not a UTF-16 unit
+        {"Quen_Code128 --units 'x'", 2},
+        {"Quen_Code128 --units", 2},          // option without its value
+        {"--list Quen_Code128", 2},
+    };
+    for (const auto& c : cases) {
+        const auto r = quen(c.arguments);
+        EXPECT_EQ(r.status, c.status) << c.arguments;
+        EXPECT_EQ(r.out, "") << c.arguments;
+    }
+    EXPECT_EQ(quen("Quen_Code128 x --module /nonexistent/module.so").status, 1);
+}
