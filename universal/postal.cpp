@@ -1,0 +1,58 @@
+// POSTNET and PLANET for the Universal font: five postal bars per digit,
+// between two tall frame bars, with the optional check digit.
+
+#include <array>
+#include <string_view>
+
+#include "encoding.h"
+#include "quenlix/text_helpers.h"
+#include "quenlix/universal.h"
+#include "quenlix/universal_font.h"
+
+using namespace quen::universal;
+
+namespace {
+
+// Bars 1-2 and 3-4 as pair glyphs, bar 5 as a single one.
+using DigitGlyphs = std::array<std::string_view, 10>;
+
+constexpr DigitGlyphs kPostnetGlyphs = {"mjo", "jkn", "jln", "jmo", "kjn", "kko", "klo", "ljn", "lko", "llo"};
+constexpr DigitGlyphs kPlanetGlyphs = {"jmn", "mlo", "mko", "mjn", "lmo", "lln", "lkn", "kmo", "kln", "kkn"};
+
+enum class Digitless { Drawn, Refused };
+
+long encode(const char* input, long check, char* result, const DigitGlyphs& table, Digitless digitless)
+{
+    const Input in = take_input(input);
+    if (in.status != kDone)
+        return in.status;
+    quen::TextBuilder<kMaxPostal> glyphs;
+    glyphs.push(kTallBar);
+    long sum = 0;
+    bool anyDigit = false;
+    for (const char c : in.text) {
+        if (!quen::is_digit_char(static_cast<unsigned char>(c)))
+            continue;
+        glyphs.append(table[static_cast<std::size_t>(c - '0')]);
+        sum += c - '0';
+        anyDigit = true;
+    }
+    if (!anyDigit && digitless == Digitless::Refused)
+        return kEmptyInput;
+    if (check != 0)
+        glyphs.append(table[static_cast<std::size_t>(mod10_check_digit(sum))]);
+    glyphs.push(kTallBar);
+    return deliver(glyphs, result);
+}
+
+}  // namespace
+
+long Quenlix_Universal_Postnet(const char* input, long check, char* result, long /*reserved*/)
+{
+    return encode(input, check, result, kPostnetGlyphs, Digitless::Drawn);
+}
+
+long Quenlix_Universal_Planet(const char* input, long check, char* result, long /*reserved*/)
+{
+    return encode(input, check, result, kPlanetGlyphs, Digitless::Refused);
+}
