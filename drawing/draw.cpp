@@ -1,0 +1,65 @@
+// Laying a result's characters down in its font.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "font_face.h"
+#include "quenlix/drawing/fonts.h"
+#include "unfilter.h"
+
+namespace quen::draw {
+namespace {
+
+const FontFace& face_of(Font font)
+{
+    return font == Font::Universal ? universal_face() : code128_face();
+}
+
+// "'A' (0x41)", or "0x1D" for a character that does not print.
+std::string describe(unsigned char byte)
+{
+    char text[16];
+    if (byte >= 0x20 && byte < 0x7F)
+        std::snprintf(text, sizeof text, "'%c' (0x%02X)", byte, byte);
+    else
+        std::snprintf(text, sizeof text, "0x%02X", byte);
+    return text;
+}
+
+Failure missing_character(const FontFace& face, unsigned char byte, std::size_t position)
+{
+    return {"character " + describe(byte) + " at position " + std::to_string(position) + " is not in the " +
+            std::string(face.name) + " font"};
+}
+
+}  // namespace
+
+unsigned char unfiltered(unsigned char hostByte)
+{
+    return unfilter(hostByte);
+}
+
+Expected<Drawing> draw(std::string_view hostBytes, Font font)
+{
+    if (font == Font::Text)
+        return Failure{"the result is text for a text font, not a barcode"};
+    if (hostBytes.empty())
+        return Failure{"the result is empty: there is nothing to draw"};
+
+    const FontFace& face = face_of(font);
+    Drawing drawing;
+    for (std::size_t i = 0; i < hostBytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(hostBytes[i]);
+        const Glyph& glyph = face.glyphs[byte];
+        if (!glyph.defined())
+            return missing_character(face, byte, i + 1);
+        drawing.elements.insert(drawing.elements.end(), glyph.elements.begin(), glyph.elements.begin() + glyph.count);
+    }
+    face.finish(drawing);
+
+    if (std::ranges::none_of(drawing.elements, [](const Element& e) { return e.kind == Kind::Bar; }))
+        return Failure{"the result draws no bars in the " + std::string(face.name) + " font"};
+    return drawing;
+}
+
+}  // namespace quen::draw

@@ -1,0 +1,71 @@
+// Which font each calculation function's result is set in.
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "quenlix/drawing/fonts.h"
+
+namespace quen::draw {
+namespace {
+
+struct FunctionFont {
+    std::string_view function;
+    Font font;
+};
+
+// Only the functions whose font we can draw; the human-readable lines are
+// text for a text font.
+constexpr std::array<FunctionFont, 19> kFunctionFonts = {{
+    {"Quen_Code128", Font::Code128},
+    {"Quen_Code128a", Font::Code128},
+    {"Quen_Code128b", Font::Code128},
+    {"Quen_Code128c", Font::Code128},
+    {"Quen_Code128HR", Font::Text},
+    {"Quen_Uni_C128", Font::Universal},
+    {"Quen_Uni_C128A", Font::Universal},
+    {"Quen_Uni_C128B", Font::Universal},
+    {"Quen_Uni_C128C", Font::Universal},
+    {"Quen_Uni_UCC128", Font::Universal},
+    {"Quen_Uni_C128HR", Font::Text},
+    {"Quen_Uni_C39", Font::Universal},
+    {"Quen_Uni_I2of5", Font::Universal},
+    {"Quen_Uni_MSI", Font::Universal},
+    {"Quen_Uni_Codabar", Font::Universal},
+    {"Quen_Uni_Postnet", Font::Universal},
+    {"Quen_Uni_Planet", Font::Universal},
+    {"Quen_Uni_OneCode", Font::Universal},
+    {"Quen_PluginVersion", Font::Text},
+}};
+
+constexpr char lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+constexpr bool same_name(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) { return lower(x) == lower(y); });
+}
+
+}  // namespace
+
+std::string_view font_name(Font font)
+{
+    switch (font) {
+    case Font::Code128: return "Code 128";
+    case Font::Universal: return "Universal";
+    case Font::Text: return "text";
+    }
+    return "unknown";
+}
+
+std::optional<Font> font_for_function(std::string_view functionName)
+{
+    const auto found = std::ranges::find_if(
+        kFunctionFonts, [&](const FunctionFont& entry) { return same_name(entry.function, functionName); });
+    if (found == kFunctionFonts.end())
+        return std::nullopt;
+    return found->font;
+}
+
+}  // namespace quen::draw

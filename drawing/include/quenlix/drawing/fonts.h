@@ -1,0 +1,36 @@
+// The fonts our functions' results are set in, and drawing a result in one.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "quenlix/drawing/elements.h"
+#include "quenlix/drawing/expected.h"
+
+namespace quen::draw {
+
+enum class Font {
+    Code128,    // the dedicated Code 128 font: one character per symbol value
+    Universal,  // generic bar-space pairs, postal and 4-state bars
+    Text,       // a human-readable line, set in an ordinary text font
+};
+
+std::string_view font_name(Font font);
+
+// The font a calculation function's result is meant for, by the function's
+// name (letter case ignored): Quen_Code128 gives Font::Code128,
+// Quen_Code128HR Font::Text, Quen_Uni_C39 Font::Universal. Functions whose
+// font we cannot draw yet, and unknown names, give nothing.
+std::optional<Font> font_for_function(std::string_view functionName);
+
+// What the font draws for a result as the host receives it: the bytes of a
+// native (Windows-1252) text, after the output filter for dedicated fonts.
+// Fails, saying why, for an empty result, a character the font lacks, a
+// result with no bars, and any Font::Text result.
+Expected<Drawing> draw(std::string_view hostBytes, Font font);
+
+// The code a dedicated-font encoder wrote, given the byte the output filter
+// turned it into.
+unsigned char unfiltered(unsigned char hostByte);
+
+}  // namespace quen::draw
