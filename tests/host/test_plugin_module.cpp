@@ -24,7 +24,12 @@ const char* const kFunctionNames[30] = {
     "Quen_Uni_C128C",     "Quen_Uni_UCC128", "Quen_Uni_Postnet", "Quen_Uni_Planet", "Quen_Uni_C128HR",
     "Quen_Uni_C39",       "Quen_Uni_I2of5",  "Quen_Uni_MSI",    "Quen_Uni_Codabar", "Quen_Uni_OneCode",
 };
-const std::set<int> kOffered = {0, 1, 2};
+const std::set<int> kOffered = [] {
+    std::set<int> all;
+    for (int id = 0; id < 30; ++id)
+        all.insert(id);
+    return all;
+}();
 
 std::u16string u16(std::string_view s) { return {s.begin(), s.end()}; }
 
