@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fmx/host.h"
+#include "pictures.h"
 #include "plugin_module.h"
 #include "unicode.h"
 
@@ -23,6 +24,7 @@ constexpr std::int16_t kInterfaceVersion = 50;
 
 constexpr const char* kUsage =
     "usage: quen FUNCTION [PARAMETER] [--codes] [--units \"N N ...\"] [--module PATH]\n"
+    "                 [--svg FILE] [--png FILE] [--preview]\n"
     "       quen --list [--module PATH]";
 
 struct Options {
@@ -32,6 +34,7 @@ struct Options {
     std::string module;
     bool codes = false;
     bool list = false;
+    quensim::PictureRequest pictures;
 };
 
 [[noreturn]] void usage_error(const std::string& message)
@@ -80,12 +83,18 @@ Options parse(int argc, char** argv)
             o.units = parse_units(value());
         else if (arg == "--module")
             o.module = value();
+        else if (arg == "--svg")
+            o.pictures.svg = value();
+        else if (arg == "--png")
+            o.pictures.png = value();
+        else if (arg == "--preview")
+            o.pictures.preview = true;
         else
             usage_error("unknown option " + arg);
     }
     if (o.list) {
-        if (!positional.empty())
-            usage_error("--list takes no function");
+        if (!positional.empty() || o.pictures.any())
+            usage_error("--list takes no function and draws nothing");
         return o;
     }
     if (positional.empty())
@@ -156,6 +165,8 @@ int run(const Options& o)
             status = kExitFailed;
         } else {
             print_result(result, o.codes);
+            if (o.pictures.any() && !quensim::draw_result(o.function, result, o.pictures))
+                status = kExitFailed;
         }
     }
     module->shutdown();
