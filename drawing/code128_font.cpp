@@ -7,18 +7,9 @@
 #include "font_face.h"
 #include "quenlix/code128_charset.h"
 #include "quenlix/code128_patterns.h"
-#include "unfilter.h"
 
 namespace quen::draw {
 namespace {
-
-constexpr Glyph glyph_of_pattern(std::string_view pattern)
-{
-    Glyph glyph;
-    for (std::size_t i = 0; i < pattern.size(); ++i)
-        glyph.add(i % 2 == 0 ? Kind::Bar : Kind::Space, pattern[i] - '0');
-    return glyph;
-}
 
 constexpr GlyphTable kCode128Glyphs = [] {
     GlyphTable table{};
@@ -28,18 +19,16 @@ constexpr GlyphTable kCode128Glyphs = [] {
         if (code == ' ')
             table[byte] = Glyph{}.add(Kind::Space, kQuietZoneModules);
         else if (value >= 0)
-            table[byte] = glyph_of_pattern(code128::kWidthPatterns[value]);
+            table[byte] = glyph_of_widths(code128::kWidthPatterns[value]);
     }
     return table;
 }();
-
-void finish(Drawing&) {}
 
 }  // namespace
 
 const FontFace& code128_face()
 {
-    static constexpr FontFace face{"Code 128", kCode128Glyphs, finish};
+    static constexpr FontFace face{"Code 128", kCode128Glyphs, leave_as_drawn};
     return face;
 }
 

@@ -12,7 +12,18 @@ namespace {
 
 const FontFace& face_of(Font font)
 {
-    return font == Font::Universal ? universal_face() : code128_face();
+    switch (font) {
+    case Font::Universal: return universal_face();
+    case Font::Interleaved2of5: return interleaved2of5_face();
+    case Font::Codabar: return codabar_face();
+    case Font::Code39: return code39_face();
+    case Font::Msi: return msi_face();
+    case Font::EanUpc: return ean_upc_face();
+    case Font::Postnet: return postnet_face();
+    case Font::Code128:
+    case Font::Text: break;
+    }
+    return code128_face();
 }
 
 // "'A' (0x41)", or "0x1D" for a character that does not print.
@@ -34,6 +45,8 @@ Failure missing_character(const FontFace& face, unsigned char byte, std::size_t 
 
 }  // namespace
 
+void leave_as_drawn(Drawing&) {}
+
 unsigned char unfiltered(unsigned char hostByte)
 {
     return unfilter(hostByte);
@@ -54,6 +67,8 @@ Expected<Drawing> draw(std::string_view hostBytes, Font font)
         if (!glyph.defined())
             return missing_character(face, byte, i + 1);
         drawing.elements.insert(drawing.elements.end(), glyph.elements.begin(), glyph.elements.begin() + glyph.count);
+        if (glyph.printed != '\0')
+            drawing.text += glyph.printed;
     }
     face.finish(drawing);
 

@@ -7,18 +7,26 @@
 #include <string_view>
 
 #include "quenlix/drawing/elements.h"
+#include "unfilter.h"
 
 namespace quen::draw {
 
 struct Glyph {
-    std::array<Element, 7> elements{};
+    std::array<Element, 10> elements{};
     std::uint8_t count = 0;  // 0: the font has no such character
+    char printed = '\0';     // the character printed under the bars; '\0' for none
 
     constexpr bool defined() const { return count > 0; }
 
     constexpr Glyph& add(Kind kind, int width, Height height = Height::Full)
     {
         elements[count++] = Element{kind, static_cast<std::uint8_t>(width), height};
+        return *this;
+    }
+
+    constexpr Glyph& prints(char c)
+    {
+        printed = c;
         return *this;
     }
 };
@@ -31,7 +39,46 @@ struct FontFace {
     void (*finish)(Drawing&);
 };
 
+// Widths written as digits, bar and space alternating from the first kind.
+constexpr Glyph glyph_of_widths(std::string_view widths, Kind first = Kind::Bar)
+{
+    Glyph glyph;
+    Kind kind = first;
+    for (const char width : widths) {
+        glyph.add(kind, width - '0');
+        kind = kind == Kind::Bar ? Kind::Space : Kind::Bar;
+    }
+    return glyph;
+}
+
+// Narrow ('n', one module) and wide ('w', wide modules) elements, bar first.
+constexpr Glyph glyph_of_narrow_wide(std::string_view pattern, int wide)
+{
+    Glyph glyph;
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+        glyph.add(i % 2 == 0 ? Kind::Bar : Kind::Space, pattern[i] == 'w' ? wide : 1);
+    return glyph;
+}
+
+// A table indexed by the code an encoder writes, re-indexed by the byte the
+// host receives for that code after the output filter.
+constexpr GlyphTable by_host_byte(const GlyphTable& byCode)
+{
+    GlyphTable table{};
+    for (int byte = 0; byte < 256; ++byte)
+        table[byte] = byCode[unfilter(static_cast<std::uint8_t>(byte))];
+    return table;
+}
+
+void leave_as_drawn(Drawing&);
+
 const FontFace& code128_face();
 const FontFace& universal_face();
+const FontFace& interleaved2of5_face();
+const FontFace& codabar_face();
+const FontFace& code39_face();
+const FontFace& msi_face();
+const FontFace& ean_upc_face();
+const FontFace& postnet_face();
 
 }  // namespace quen::draw

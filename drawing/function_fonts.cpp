@@ -13,14 +13,25 @@ struct FunctionFont {
     Font font;
 };
 
-// Only the functions whose font we can draw; the human-readable lines are
-// text for a text font.
-constexpr std::array<FunctionFont, 19> kFunctionFonts = {{
+// Every function of the plug-in; the human-readable lines and the version
+// are text for a text font.
+constexpr std::array<FunctionFont, 30> kFunctionFonts = {{
     {"Quen_Code128", Font::Code128},
     {"Quen_Code128a", Font::Code128},
     {"Quen_Code128b", Font::Code128},
     {"Quen_Code128c", Font::Code128},
     {"Quen_Code128HR", Font::Text},
+    {"Quen_I2of5", Font::Interleaved2of5},
+    {"Quen_I2of5Mod10", Font::Interleaved2of5},
+    {"Quen_Codabar", Font::Codabar},
+    {"Quen_Code39", Font::Code39},
+    {"Quen_Code39Mod43", Font::Code39},
+    {"Quen_MSI", Font::Msi},
+    {"Quen_EAN8", Font::EanUpc},
+    {"Quen_EAN13", Font::EanUpc},
+    {"Quen_UPCa", Font::EanUpc},
+    {"Quen_UPCe", Font::EanUpc},
+    {"Quen_Postnet", Font::Postnet},
     {"Quen_Uni_C128", Font::Universal},
     {"Quen_Uni_C128A", Font::Universal},
     {"Quen_Uni_C128B", Font::Universal},
@@ -53,6 +64,12 @@ std::string_view font_name(Font font)
 {
     switch (font) {
     case Font::Code128: return "Code 128";
+    case Font::Interleaved2of5: return "Interleaved 2 of 5";
+    case Font::Codabar: return "Codabar";
+    case Font::Code39: return "Code 39";
+    case Font::Msi: return "MSI";
+    case Font::EanUpc: return "EAN/UPC";
+    case Font::Postnet: return "POSTNET";
     case Font::Universal: return "Universal";
     case Font::Text: return "text";
     }

@@ -11,6 +11,10 @@
 #include "quenlix/code128_charset.h"
 #include "quenlix/code128_patterns.h"
 #include "quenlix/drawing/fonts.h"
+#include "quenlix/ean.h"
+#include "quenlix/ean_upc_charset.h"
+#include "quenlix/interleaved2of5.h"
+#include "quenlix/upc.h"
 #include "scanners.h"
 
 using quen::draw::Element;
@@ -62,7 +66,13 @@ TEST(FontForFunction, ByName)
         {"Quen_Uni_OneCode", Font::Universal, "4-state bars"},
         {"Quen_Uni_Postnet", Font::Universal, "postal bars"},
         {"Quen_PluginVersion", Font::Text, "a number, shown as text"},
-        {"Quen_EAN13", std::nullopt, "a dedicated font we cannot draw yet"},
+        {"Quen_EAN13", Font::EanUpc, "EAN and UPC share one font"},
+        {"quen_upce", Font::EanUpc, "UPC-E"},
+        {"Quen_I2of5Mod10", Font::Interleaved2of5, "with or without check digit"},
+        {"Quen_Code39Mod43", Font::Code39, "with or without check character"},
+        {"Quen_Codabar", Font::Codabar, "Codabar"},
+        {"Quen_MSI", Font::Msi, "MSI"},
+        {"Quen_Postnet", Font::Postnet, "the dedicated POSTNET font, not the Universal one"},
         {"Quen-Code128", std::nullopt, "classic names are not ours to draw"},
         {"Quen_Uni_Nothing", std::nullopt, "no such function"},
         {"Quen_Code128 ", std::nullopt, "names are not trimmed"},
@@ -103,6 +113,14 @@ TEST(Draw, RefusesWhatNoFontDraws)
          "a message text is not a barcode"},
         {"EBD GIAH", Font::Universal, "character ' ' (0x20) at position 4 is not in the Universal font",
          "the Universal font has no space"},
+        {"*A_B*", Font::Code39, "character '_' (0x5F) at position 3 is not in the Code 39 font",
+         "Code 39 passes characters without a glyph through"},
+        {"*A B*", Font::Code39, "character ' ' (0x20) at position 3 is not in the Code 39 font",
+         "the space symbol is '='"},
+        {"AaB", Font::Codabar, "character 'a' (0x61) at position 2 is not in the Codabar font", "no lower case"},
+        {"(12\x8E" "4)", Font::Msi, "character 0x8E at position 4 is not in the MSI font", "digits only"},
+        {"U  ", Font::EanUpc, "the result draws no bars in the EAN/UPC font", "a text digit and gaps draw no bars"},
+        {"(12ab)", Font::Postnet, "character 'a' (0x61) at position 4 is not in the POSTNET font", "digits only"},
     };
     for (const Case& c : cases) {
         const auto drawing = quen::draw::draw(c.bytes, c.font);
@@ -202,5 +220,127 @@ TEST(UniversalFont, HasNothingElse)
         const bool modelled = (code >= 'A' && code <= 'P') || (code >= 'W' && code <= 'Z') || (code >= 'j' && code <= 's');
         EXPECT_EQ(quen::draw::draw(std::string(1, static_cast<char>(code)), Font::Universal).has_value(), modelled)
             << code;
+    }
+}
+
+namespace {
+
+std::string widths_of(const quen::draw::Drawing& drawing)
+{
+    std::string widths;
+    for (const Element& e : drawing.elements)
+        widths += static_cast<char>('0' + e.width);
+    return widths;
+}
+
+std::string pattern_of(const std::string& bytes, Font font)
+{
+    const auto drawing = quen::draw::draw(bytes, font);
+    return drawing ? quen::draw::unit_pattern(*drawing) : "(" + drawing.error() + ")";
+}
+
+}  // namespace
+
+// Start nnnn, the pairs with the first digit in the bars and the second in
+// the spaces, stop wnn; wide is 3 modules.
+TEST(Interleaved2of5Font, InterleavesEachPair)
+{
+    struct Case {
+        std::string input;
+        std::string widths;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"12", "1111" "3113111133" "311", "bars of 1 wnnnw, spaces of 2 nwnnw"},
+        {"9994", "1111" "1133113311" "1131133113" "311",
+         "pairs 99 and 94 (codes 141 and 136, changed by the filter)"},
+        {"", "1111" "311", "start and stop alone"},
+    };
+    for (const Case& c : cases) {
+        const auto drawing = quen::draw::draw(quen::test::host_bytes(Interleaved2of5(c.input.c_str())),
+                                              Font::Interleaved2of5);
+        ASSERT_TRUE(drawing) << c.why << ": " << drawing.error();
+        EXPECT_EQ(widths_of(*drawing), c.widths) << c.why;
+    }
+}
+
+// Every digit glyph is 7 modules: set A (L) an odd number of dark modules,
+// from a space to a bar; set C (R) its complement; set B (G) set C
+// backwards. UPC-A's outer digits draw as set A and C and print nothing;
+// the add-on digits draw as set A and B.
+TEST(EanUpcFont, DigitPatterns)
+{
+    using namespace quen::ean;
+    const auto glyph = [](int code) { return std::string(1, static_cast<char>(code)); };
+    std::vector<std::string> seen;
+    for (int d = 0; d <= 9; ++d) {
+        const std::string a = pattern_of(glyph(set_a_code(d)), Font::EanUpc);
+        ASSERT_EQ(a.size(), 7u) << d;
+        EXPECT_TRUE(a.starts_with('0') && a.ends_with('1')) << d << ": " << a;
+        EXPECT_EQ(std::ranges::count(a, '1') % 2, 1) << d << ": " << a;
+        std::string c = a;
+        for (char& m : c)
+            m = m == '1' ? '0' : '1';
+        EXPECT_EQ(pattern_of(glyph(set_c_code(d)), Font::EanUpc), c) << d;
+        EXPECT_EQ(pattern_of(glyph(set_b_code(d)), Font::EanUpc), std::string(c.rbegin(), c.rend())) << d;
+        EXPECT_EQ(pattern_of(glyph(upca_first_code(d)), Font::EanUpc), a) << d;
+        EXPECT_EQ(pattern_of(glyph(upca_last_code(d)), Font::EanUpc), c) << d;
+        EXPECT_EQ(pattern_of(glyph(kAddOnSetA[d]), Font::EanUpc), a) << d;
+        EXPECT_EQ(pattern_of(glyph(kAddOnSetB[d]), Font::EanUpc), std::string(c.rbegin(), c.rend())) << d;
+        EXPECT_EQ(std::ranges::count(seen, a), 0) << d << " draws as another digit";
+        seen.push_back(a);
+
+        EXPECT_EQ(quen::draw::draw(glyph(set_b_code(d)), Font::EanUpc)->text, glyph('0' + d)) << d;
+        EXPECT_EQ(quen::draw::draw(glyph(upca_first_code(d)) + glyph(upca_last_code(d)), Font::EanUpc)->text, "")
+            << d;
+    }
+}
+
+TEST(EanUpcFont, GuardsAndGaps)
+{
+    struct Case {
+        std::string bytes;
+        std::string pattern;
+        std::string text;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"(*)", "101" "01010" "010101", "", "normal, centre and UPC-E end guard"},
+        {"U(", "0000000" "101", "0", "a text digit: 7 blank modules, its digit printed"},
+        {"y(", "0000000" "101", "9", "text digit 9"},
+        {"( (", "101" "0000000" "101", "", "the gap before an EAN-13 add-on: 7 blank modules"},
+        {"+#!$", "00" "1011" "0011001" "01" "0010011", " 12", "add-on start, 1 in set A, separator, 2 in set A"},
+    };
+    for (const Case& c : cases) {
+        const auto drawing = quen::draw::draw(c.bytes, Font::EanUpc);
+        ASSERT_TRUE(drawing) << c.why << ": " << drawing.error();
+        EXPECT_EQ(quen::draw::unit_pattern(*drawing), c.pattern) << c.why;
+        EXPECT_EQ(drawing->text, c.text) << c.why;
+    }
+}
+
+// 9 blank modules between the main symbol's last bar and the add-on's first,
+// after EAN-13 (gap, then "+") as after UPC-A and UPC-E (text digit, "+").
+TEST(EanUpcFont, NineModulesBeforeAddOn)
+{
+    struct Case {
+        long (*encoder)(const char*, char*, long);
+        std::string input;
+        const char* why;
+    };
+    const Case cases[] = {
+        {Quenlix_EAN13, "590123412345712", "EAN-13, 2 digits"},
+        {Quenlix_EAN13, "590123412345752495", "EAN-13, 5 digits"},
+        {Quenlix_UPCa, "0360002914512", "UPC-A"},
+        {Quenlix_UPCe, "04210000526452495", "UPC-E"},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = quen::test::host_bytes(c.encoder, c.input);
+        const std::size_t plus = bytes.find('+');
+        ASSERT_NE(plus, std::string::npos) << c.why;
+        const std::string main = pattern_of(bytes.substr(0, plus), Font::EanUpc);
+        const std::string addOn = pattern_of(bytes.substr(plus), Font::EanUpc);
+        const std::size_t blank = main.size() - 1 - main.find_last_of('1') + addOn.find('1');
+        EXPECT_EQ(blank, 9u) << c.why << ": " << main << " " << addOn;
     }
 }

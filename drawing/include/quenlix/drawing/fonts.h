@@ -10,17 +10,23 @@
 namespace quen::draw {
 
 enum class Font {
-    Code128,    // the dedicated Code 128 font: one character per symbol value
-    Universal,  // generic bar-space pairs, postal and 4-state bars
-    Text,       // a human-readable line, set in an ordinary text font
+    Code128,          // the dedicated Code 128 font: one character per symbol value
+    Interleaved2of5,  // one character per pair of digits
+    Codabar,          // one character per Codabar character
+    Code39,           // one character per Code 39 character
+    Msi,              // one character per digit
+    EanUpc,           // one character per EAN/UPC element: digit, guard, add-on part
+    Postnet,          // one character per digit, and the frame bar
+    Universal,        // generic bar-space pairs, postal and 4-state bars
+    Text,             // a human-readable line, set in an ordinary text font
 };
 
 std::string_view font_name(Font font);
 
 // The font a calculation function's result is meant for, by the function's
 // name (letter case ignored): Quen_Code128 gives Font::Code128,
-// Quen_Code128HR Font::Text, Quen_Uni_C39 Font::Universal. Functions whose
-// font we cannot draw yet, and unknown names, give nothing.
+// Quen_Code128HR Font::Text, Quen_Uni_C39 Font::Universal, Quen_UPCe
+// Font::EanUpc. Unknown names give nothing.
 std::optional<Font> font_for_function(std::string_view functionName);
 
 // What the font draws for a result as the host receives it: the bytes of a
