@@ -13,7 +13,11 @@
 // during the call is answered with a nonzero error code instead.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -115,11 +119,27 @@ private:
 };
 
 // Option conversions: whole numbers as atoi reads them, ratios as atof reads
-// them, kept in single precision.
-inline long long_option(const char* field, long fallback) { return field[0] ? std::atoi(field) : fallback; }
+// them, kept in single precision. Out-of-range values saturate (atoi to the
+// int range, a ratio beyond single precision to infinity) instead of being
+// left to undefined conversions.
+inline long long_option(const char* field, long fallback)
+{
+    if (field[0] == '\0')
+        return fallback;
+    const long long value = std::strtoll(field, nullptr, 10);
+    return static_cast<long>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
 inline double ratio_option(const char* field)
 {
-    return field[0] ? static_cast<double>(static_cast<float>(std::atof(field))) : 2.0;
+    if (field[0] == '\0')
+        return 2.0;
+    const double value = std::atof(field);
+    if (value > FLT_MAX)
+        return HUGE_VAL;
+    if (value < -FLT_MAX)
+        return -HUGE_VAL;
+    return static_cast<double>(static_cast<float>(value));  // NaN stays NaN
 }
 
 // Shared frame of every text-returning pattern: read the parameter (an

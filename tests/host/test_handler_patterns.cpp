@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -212,7 +214,9 @@ TEST_F(HandlerPatterns, RatioAndOption)
         {handler_e0, "12345|0.1", static_cast<double>(0.1f), 0},  // single precision on the way
         {handler_e0, "12345|abc", 0.0, 0},
         {handler_e0, "12345|-4|-2", -4.0, -2},
-        {handler_e0, "12345|1e300", static_cast<double>(static_cast<float>(1e300)), 0},
+        {handler_e0, "12345|1e300", HUGE_VAL, 0},                  // beyond single precision
+        {handler_e0, "12345|-1e300|99999999999", -HUGE_VAL, INT_MAX},  // saturated
+        {handler_e0, "12345|3|-99999999999", 3.0, INT_MIN},
         {handler_e1, "12345", 2.0, 1},
         {handler_e1, "12345|3|0", 3.0, 0},
     };
