@@ -1,5 +1,6 @@
 // Runs the benchmarks, then prints how much faster each of ours is than its
 // peer: pairs are named "<case>/ours..." and "<case>/zint..." with the same size.
+// With --benchmark_repetitions the best run of each counts.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,18 @@ std::string sample_text(std::size_t n)
     while (s.size() < n)
         s += pattern;
     s.resize(n);
+    return s;
+}
+
+std::string upper_text(std::size_t n)
+{
+    std::string s = sample_text(n);
+    for (char& c : s) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 32);
+        if (c == '#' || c == ';')
+            c = '.';
+    }
     return s;
 }
 
@@ -48,18 +61,51 @@ const fmxhost::RegisteredFunction& plugin_function(const char* name)
     return *f;
 }
 
+std::string case_name(const std::string& caseName, const char* side, std::size_t n)
+{
+    return caseName + "/" + side + "/" + std::to_string(n);
+}
+
+void register_zint(const std::string& caseName, std::size_t n, ZintCase zint, std::string data)
+{
+    benchmark::RegisterBenchmark(case_name(caseName, "zint", n).c_str(), [zint, data](benchmark::State& state) {
+        zint_symbol* symbol = ZBarcode_Create();
+        for (auto _ : state) {
+            ZBarcode_Clear(symbol);
+            symbol->symbology = zint.symbology;
+            symbol->option_2 = zint.option2;
+            const int error = ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(data.data()),
+                                              static_cast<int>(data.size()));
+            if (error >= ZINT_ERROR) {
+                state.SkipWithError(symbol->errtxt);
+                break;
+            }
+            benchmark::DoNotOptimize(symbol->encoded_data);
+        }
+        ZBarcode_Delete(symbol);
+    });
+}
+
 }  // namespace quenbench
 
 namespace {
 
-// Collects nanoseconds per iteration of every run, by name.
+// Collects the CPU nanoseconds per iteration of every run, by name; of
+// repeated runs the best. CPU time, because the cores are shared: a run that
+// waits for a core must not count the wait.
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred)
-                nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const auto& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.iterations == 0 || run.error_occurred)
+                continue;
+            const std::string name = run.run_name.str();
+            const double ns = run.GetAdjustedCPUTime();
+            const auto it = nanoseconds.find(name);
+            if (it == nanoseconds.end() || ns < it->second)
+                nanoseconds[name] = ns;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> nanoseconds;
@@ -82,6 +128,19 @@ void print_ratios(const std::map<std::string, double>& times)
     }
 }
 
+// "<case>/per-unit/<n>": the cost of a call per unit of its parameter.
+void print_per_unit(const std::map<std::string, double>& times)
+{
+    std::printf("\n%-36s %12s %12s\n", "case", "call (ns)", "per unit");
+    for (const auto& [name, ns] : times) {
+        const auto at = name.find("/per-unit/");
+        if (at == std::string::npos)
+            continue;
+        const double units = std::stod(name.substr(at + 10));
+        std::printf("%-36s %12.1f %12.2f\n", name.c_str(), ns, ns / units);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -91,5 +150,6 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     print_ratios(reporter.nanoseconds);
+    print_per_unit(reporter.nanoseconds);
     return 0;
 }

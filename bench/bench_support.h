@@ -1,6 +1,13 @@
-// Shared pieces of the benchmark: test data and the plug-in, loaded once.
+// Shared pieces of the benchmark: test data, the plug-in (loaded once) and the
+// registration of "<case>/ours/<n>" and "<case>/zint/<n>" pairs, where n is
+// the length of the data.
 #pragma once
 
+#include <benchmark/benchmark.h>
+#include <zint.h>
+
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "fmx/host.h"
@@ -9,10 +16,45 @@ namespace quenbench {
 
 // A mixed text of letters, digit runs and punctuation, n characters long.
 std::string sample_text(std::size_t n);
+// The same in capitals, as Code 39 and Code 128 set A take it.
+std::string upper_text(std::size_t n);
 // n digits.
 std::string digit_text(std::size_t n);
 
 // The plug-in's registered function, from a module loaded and started once.
 const fmxhost::RegisteredFunction& plugin_function(const char* name);
+
+// zint's encode of data as one symbology, reusing one symbol (its cheapest use).
+struct ZintCase {
+    int symbology;
+    int option2 = 0;  // check digits and the like
+};
+
+void register_zint(const std::string& caseName, std::size_t n, ZintCase zint, std::string data);
+
+// The name "<caseName>/<side>/<n>".
+std::string case_name(const std::string& caseName, const char* side, std::size_t n);
+
+// Our side of a pair: encode() is called once per iteration and returns what
+// the optimiser must keep.
+template <typename Encode>
+void register_ours(const std::string& caseName, std::size_t n, Encode encode)
+{
+    benchmark::RegisterBenchmark(case_name(caseName, "ours", n).c_str(), [encode](benchmark::State& state) mutable {
+        for (auto _ : state)
+            benchmark::DoNotOptimize(encode());
+    });
+}
+
+// A status-returning encoder's result buffer, zero-filled once: the encoder
+// writes the same text into it on every call of a case.
+template <std::size_t Size>
+struct ZeroBuffer {
+    std::array<char, Size> bytes{};
+    char* data() { return bytes.data(); }
+};
+
+// The handlers' buffer size for the dedicated-font encoders.
+inline constexpr std::size_t kDedicatedBuffer = 1024 + 1;
 
 }  // namespace quenbench

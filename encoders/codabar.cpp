@@ -2,29 +2,48 @@
 
 #include "quenlix/codabar.h"
 
+#include <array>
+#include <cstring>
 #include <string_view>
-
-#include "quenlix/text_builder.h"
-#include "quenlix/text_helpers.h"
 
 using namespace quen::codabar;
 
 namespace {
 
-quen::TextBuilder<kMaxInput + 2> g_codabarResult;
+std::array<char, kMaxInput + 2 + 1> g_codabarResult{};
 
-bool is_data_character(char c) { return kDataCharacters.find(c) != std::string_view::npos; }
+constexpr auto kIsData = [] {
+    std::array<bool, 256> table{};
+    for (const char c : kDataCharacters)
+        table[static_cast<unsigned char>(c)] = true;
+    return table;
+}();
+
+// The input as the trims give it: leading spaces dropped, at most kMaxInput
+// characters kept, trailing spaces dropped. Read in place, not copied.
+std::string_view trimmed(const char* input)
+{
+    if (input == nullptr)
+        return {};
+    while (*input == ' ')
+        ++input;
+    std::size_t length = strnlen(input, kMaxInput);
+    while (length > 0 && input[length - 1] == ' ')
+        --length;
+    return {input, length};
+}
 
 }  // namespace
 
 char* Codabar(const char* input)
 {
-    auto& out = g_codabarResult;
-    out.clear();
-    out.push(kStart);
-    for (const char c : std::string_view(quen::rtrim(quen::ltrim(input))))
-        if (is_data_character(c))
-            out.push(c);
-    out.push(kStop);
-    return out.data();
+    char* p = g_codabarResult.data();
+    *p++ = kStart;
+    for (const char c : trimmed(input)) {
+        *p = c;
+        p += kIsData[static_cast<unsigned char>(c)] ? 1 : 0;
+    }
+    *p++ = kStop;
+    *p = '\0';
+    return g_codabarResult.data();
 }

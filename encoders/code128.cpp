@@ -43,38 +43,6 @@ constexpr auto kCodeOfValue = [] {
     return codes;
 }();
 
-// The data characters and their running check sum, written straight into the
-// result area: its capacity covers the longest encoding, so no bound is
-// checked per character. Each character is put as its Code 128 value.
-class Symbol {
-public:
-    Symbol(std::array<char, kResultCapacity + 1>& out, int start) : out_(out.data()), sum_(start - 39)
-    {
-        out_[length_++] = static_cast<char>(start);
-    }
-
-    void put(int value)
-    {
-        out_[length_++] = kCodeOfValue[static_cast<std::size_t>(value)];
-        sum_ += value * position_++;
-    }
-
-    char* finish()
-    {
-        out_[length_++] = kCodeOfValue[static_cast<std::size_t>(sum_ % kModulus)];
-        out_[length_++] = static_cast<char>(kStop);
-        out_[length_++] = ' ';
-        out_[length_] = '\0';
-        return out_;
-    }
-
-private:
-    char* out_;
-    std::size_t length_ = 0;
-    long sum_;  // never negative: every value is 0 or above
-    long position_ = 1;
-};
-
 struct Start {
     int code;
     CodeSet set;
@@ -119,37 +87,54 @@ constexpr int kValueFnc1 = kFnc1 - 39;
 
 }  // namespace
 
+// The data characters and their running check sum go straight into the
+// result area: its capacity covers the longest encoding, so no bound is
+// checked per character. The state lives in locals, not behind a pointer
+// that the character stores could alias.
 char* Code128(const char* input)
 {
     const std::string_view text = clipped(input);
     const Start start = choose_start(text);
     CodeSet set = start.set;
-    Symbol symbol(g_code128Result, start.code);
+    char* const out = g_code128Result.data();
+    char* p = out;
+    *p++ = static_cast<char>(start.code);
+    long sum = start.code - 39;  // never negative: every value is 0 or above
+    long position = 1;
 
+    const auto put = [&](int value) {
+        *p++ = kCodeOfValue[static_cast<std::size_t>(value)];
+        sum += value * position++;
+    };
     const auto switch_to = [&](CodeSet wanted, int switchValue) {
         if (set != wanted) {
-            symbol.put(switchValue);
+            put(switchValue);
             set = wanted;
         }
     };
 
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t size = text.size();
+    for (std::size_t i = 0; i < size; ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (is_fnc1(c)) {
-            symbol.put(kValueFnc1);
+            put(kValueFnc1);
         } else if (starts_digit_pair(text, i, set)) {
             switch_to(CodeSet::C, kValueCodeC);
-            symbol.put((c - '0') * 10 + (text[i + 1] - '0'));
+            put((c - '0') * 10 + (text[i + 1] - '0'));
             ++i;
         } else if (c < 31 || (set == CodeSet::A && c >= 33 && c <= 95)) {
             switch_to(CodeSet::A, kValueCodeA);
-            symbol.put(c < 32 ? c + 64 : c - 32);
+            put(c < 32 ? c + 64 : c - 32);
         } else if (c >= 32 && c <= 126) {
             switch_to(CodeSet::B, kValueCodeB);
-            symbol.put(c - 32);
+            put(c - 32);
         }
     }
-    return symbol.finish();
+    *p++ = kCodeOfValue[static_cast<std::size_t>(sum % kModulus)];
+    *p++ = static_cast<char>(kStop);
+    *p++ = ' ';
+    *p = '\0';
+    return out;
 }
 
 namespace {

@@ -3,11 +3,11 @@
 
 #include "quenlix/code128_fixed.h"
 
+#include <array>
 #include <cstring>
 #include <string_view>
 
 #include "quenlix/code128_charset.h"
-#include "quenlix/text_builder.h"
 #include "quenlix/text_helpers.h"
 
 using namespace quen::code128;
@@ -17,9 +17,9 @@ namespace {
 // Start, one character per input character, check, stop.
 constexpr std::size_t kResultCapacity = kFixedSetMaxInput + 3;
 
-quen::TextBuilder<kResultCapacity> g_code128aResult;
-quen::TextBuilder<kResultCapacity> g_code128bResult;
-quen::TextBuilder<kTrimmedMaxInput / 2 + 3> g_code128cResult;
+std::array<char, kResultCapacity + 1> g_code128aResult{};
+std::array<char, kResultCapacity + 1> g_code128bResult{};
+std::array<char, kTrimmedMaxInput / 2 + 3 + 1> g_code128cResult{};
 
 std::string_view clipped(const char* input)
 {
@@ -28,34 +28,59 @@ std::string_view clipped(const char* input)
     return {input, strnlen(input, kFixedSetMaxInput)};
 }
 
-// The input without leading and trailing spaces, as ltrim and rtrim give it.
-std::string_view trimmed(const char* input) { return quen::rtrim(quen::ltrim(input)); }
+// The input as the trims give it: leading spaces dropped, at most
+// kTrimmedMaxInput characters kept, trailing spaces dropped. Read in place.
+std::string_view trimmed(const char* input)
+{
+    if (input == nullptr)
+        return {};
+    while (*input == ' ')
+        ++input;
+    std::size_t length = strnlen(input, kTrimmedMaxInput);
+    while (length > 0 && input[length - 1] == ' ')
+        --length;
+    return {input, length};
+}
+
+constexpr auto kFixedSetValue = [] {
+    std::array<short, 256> table{};  // -32 to 155
+    for (int c = 0; c < 256; ++c)
+        table[static_cast<std::size_t>(c)] = static_cast<short>(fixed_set_value(c));
+    return table;
+}();
 
 // Check code of a sum. Control codes count below zero in sets A and B, so the
-// sum can be negative; its remainder is then taken into 0 to 102 as well.
+// sum can be negative; its remainder (with the sign of the sum) is then taken
+// into 0 to 102 as well.
 int check_code(long sum)
 {
-    long value = quen::modulo(sum, kModulus);
+    long value = sum % kModulus;
     if (value < 0)
         value += kModulus;
     return code_of_value(static_cast<int>(value));
 }
 
-template <std::size_t N>
-char* pass_through(quen::TextBuilder<N>& out, int start, std::string_view text)
+char* finish(char* begin, char* p, long sum)
 {
-    out.clear();
-    out.push(start);
+    *p++ = static_cast<char>(check_code(sum));
+    *p++ = static_cast<char>(kStop);
+    *p = '\0';
+    return begin;
+}
+
+template <std::size_t N>
+char* pass_through(std::array<char, N>& out, int start, std::string_view text)
+{
+    char* p = out.data();
+    *p++ = static_cast<char>(start);
     long sum = start - 39;
     long position = 1;
     for (const char ch : text) {
         const unsigned char c = static_cast<unsigned char>(ch);
-        sum += fixed_set_value(c) * position++;
-        out.push(c == ' ' ? 133 : c);
+        sum += kFixedSetValue[c] * position++;
+        *p++ = c == ' ' ? static_cast<char>(133) : ch;
     }
-    out.push(check_code(sum));
-    out.push(kStop);
-    return out.data();
+    return finish(out.data(), p, sum);
 }
 
 }  // namespace
@@ -66,23 +91,22 @@ char* Code128b(const char* input) { return pass_through(g_code128bResult, kStart
 
 char* Code128c(const char* input)
 {
-    quen::TextBuilder<kTrimmedMaxInput + 1> digits;  // one more for the added 0
-    for (const char c : trimmed(input))
-        if (quen::isdigit(static_cast<unsigned char>(c)))
-            digits.push(c);
-    if (digits.size() % 2 != 0)
-        digits.push('0');
+    std::array<char, kTrimmedMaxInput + 2> digits;  // one more for the added 0, one spare
+    std::size_t count = 0;
+    for (const char c : trimmed(input)) {
+        digits[count] = c;
+        count += quen::is_digit_char(static_cast<unsigned char>(c)) ? 1 : 0;
+    }
+    if (count % 2 != 0)
+        digits[count++] = '0';
 
-    auto& out = g_code128cResult;
-    out.clear();
-    out.push(kStartC);
+    char* p = g_code128cResult.data();
+    *p++ = static_cast<char>(kStartC);
     long sum = kStartC - 39;
-    for (std::size_t i = 0; i < digits.size(); i += 2) {
+    for (std::size_t i = 0; i < count; i += 2) {
         const int value = (digits[i] - '0') * 10 + (digits[i + 1] - '0');
-        out.push(code_of_value(value));
+        *p++ = static_cast<char>(code_of_value(value));
         sum += value * static_cast<long>(i / 2 + 1);
     }
-    out.push(check_code(sum));
-    out.push(kStop);
-    return out.data();
+    return finish(g_code128cResult.data(), p, sum);
 }

@@ -2,29 +2,37 @@
 
 #include "quenlix/code39.h"
 
+#include <array>
 #include <cstring>
 #include <string_view>
-
-#include "quenlix/text_builder.h"
-#include "quenlix/text_helpers.h"
 
 using namespace quen::code39;
 
 namespace {
 
-using Result = quen::TextBuilder<kMaxResult>;
-
 bool is_empty(const char* input) { return input == nullptr || input[0] == '\0'; }
 
 std::string_view clipped(const char* input) { return {input, strnlen(input, kMaxInput)}; }
 
-int printed(int upper) { return upper == ' ' ? kSpaceSymbol : upper; }
+constexpr int upper(int code) { return code >= 'a' && code <= 'z' ? code - 32 : code; }
+constexpr int printed(int upper) { return upper == ' ' ? kSpaceSymbol : upper; }
 
-long deliver(const Result& out, char* result)
-{
-    std::memcpy(result, out.view().data(), out.size());
-    return 0;
-}
+// What each input character prints as: upper-cased, the space as "=".
+constexpr auto kPrinted = [] {
+    std::array<char, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[static_cast<std::size_t>(c)] = static_cast<char>(printed(upper(c)));
+    return table;
+}();
+
+// The check-sum value of each input character once upper-cased; -1 where it
+// is no Code 39 character.
+constexpr auto kValue = [] {
+    std::array<signed char, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[static_cast<std::size_t>(c)] = static_cast<signed char>(value_of(upper(c)));
+    return table;
+}();
 
 }  // namespace
 
@@ -32,30 +40,29 @@ long Quenlix_Code39(const char* input, char* result, long /*reserved*/)
 {
     if (is_empty(input) || result == nullptr)
         return 1;
-    Result out;
-    out.push(kStartStop);
+    char* p = result;
+    *p++ = kStartStop;
     for (const char c : clipped(input))
-        out.push(printed(quen::toupper(static_cast<unsigned char>(c))));
-    out.push(kStartStop);
-    return deliver(out, result);
+        *p++ = kPrinted[static_cast<unsigned char>(c)];
+    *p = kStartStop;
+    return 0;
 }
 
 long Quenlix_Code39Mod43(const char* input, char* result, long /*reserved*/)
 {
     if (is_empty(input) || result == nullptr)
         return 1;
-    Result out;
-    out.push(kStartStop);
+    char* p = result;
+    *p++ = kStartStop;
     long sum = 0;
     for (const char c : clipped(input)) {
-        const int upper = quen::toupper(static_cast<unsigned char>(c));
-        const int value = value_of(upper);
+        const int value = kValue[static_cast<unsigned char>(c)];
         if (value < 0)
             continue;
         sum += value;
-        out.push(printed(upper));
+        *p++ = kPrinted[static_cast<unsigned char>(c)];
     }
-    out.push(kCheckCharacters[static_cast<std::size_t>(quen::modulo(sum, kModulus))]);
-    out.push(kStartStop);
-    return deliver(out, result);
+    *p++ = kCheckCharacters[static_cast<std::size_t>(sum % kModulus)];
+    *p = kStartStop;
+    return 0;
 }

@@ -2,11 +2,9 @@
 
 #include "quenlix/ean.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "quenlix/ean_upc_charset.h"
-#include "quenlix/text_builder.h"
 
 using namespace quen::ean;
 
@@ -16,15 +14,37 @@ constexpr std::size_t kEan8Digits = 7;   // without the check digit
 constexpr std::size_t kEan13Digits = 12;
 constexpr std::size_t kEan13LongestForm = 18;
 
-long write_result(std::string_view text, char* result)
-{
-    std::copy(text.begin(), text.end(), result);
-    return 0;
-}
-
 bool is_empty(const char* input, const char* result)
 {
     return input == nullptr || result == nullptr || input[0] == '\0';
+}
+
+// The modulo-10 check digit in integer arithmetic: weights 3 and 1
+// alternate, 3 at the rightmost digit.
+int integer_check_digit(std::string_view digits)
+{
+    int sum = 0;
+    int weight = 3;
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        sum += value_of(*it) * weight;
+        weight = 4 - weight;
+    }
+    const int rest = sum % 10;
+    return rest == 0 ? 0 : 10 - rest;
+}
+
+// "+", then the add-on digits in their add-on glyphs, "!" between two.
+char* put_add_on(char* p, std::string_view addOn)
+{
+    const std::string_view parity = add_on_parity(addOn);
+    *p++ = kAddOnStart;
+    for (std::size_t i = 0; i < addOn.size(); ++i) {
+        if (i > 0)
+            *p++ = kAddOnSeparator;
+        const auto& glyphs = parity[i] == 'B' ? kAddOnSetB : kAddOnSetA;
+        *p++ = glyphs[static_cast<std::size_t>(value_of(addOn[i]))];
+    }
+    return p;
 }
 
 }  // namespace
@@ -36,17 +56,16 @@ long Quenlix_EAN8(const char* input, char* result, long /*reserved*/)
     const DigitRun<kEan8Digits> digits(input);
     const std::string_view number = digits.count() < kEan8Digits ? kEan8DefaultNumber : digits.kept();
 
-    quen::TextBuilder<kMaxResultEan8> out;
-    out.clear();
-    out.push(kNormalGuard);
+    char* p = result;
+    *p++ = kNormalGuard;
     for (std::size_t i = 0; i < 4; ++i)
-        out.push(set_a_code(value_of(number[i])));
-    out.push(kCentreGuard);
+        *p++ = static_cast<char>(set_a_code(value_of(number[i])));
+    *p++ = kCentreGuard;
     for (std::size_t i = 4; i < kEan8Digits; ++i)
-        out.push(set_c_code(value_of(number[i])));
-    out.push(set_c_code(check_digit(number)));
-    out.push(kNormalGuard);
-    return write_result(out.view(), result);
+        *p++ = static_cast<char>(set_c_code(value_of(number[i])));
+    *p++ = static_cast<char>(set_c_code(integer_check_digit(number)));
+    *p = kNormalGuard;
+    return 0;
 }
 
 long Quenlix_EAN13(const char* input, char* result, long /*reserved*/)
@@ -63,20 +82,20 @@ long Quenlix_EAN13(const char* input, char* result, long /*reserved*/)
     const int leading = value_of(number[0]);
     const std::string_view parity = kEan13Parity[static_cast<std::size_t>(leading)];
 
-    quen::TextBuilder<kMaxResultEan13> out;
-    out.clear();
-    out.push(text_digit_code(leading));
-    out.push(kNormalGuard);
+    const int check = integer_check_digit(number);
+    char* p = result;
+    *p++ = static_cast<char>(text_digit_code(leading));
+    *p++ = kNormalGuard;
     for (std::size_t i = 0; i < kEan13Digits; ++i) {
-        const int digit = i + 1 < kEan13Digits ? value_of(number[i + 1]) : check_digit(number);
-        out.push(digit_code(parity[i], digit));
+        const int digit = i + 1 < kEan13Digits ? value_of(number[i + 1]) : check;
+        *p++ = static_cast<char>(digit_code(parity[i], digit));
         if (i == 5)
-            out.push(kCentreGuard);
+            *p++ = kCentreGuard;
     }
-    out.push(kNormalGuard);
+    *p++ = kNormalGuard;
     if (!parts.addOn.empty()) {
-        out.push(kAddOnGap);
-        append_add_on(out, parts.addOn);
+        *p++ = kAddOnGap;
+        put_add_on(p, parts.addOn);
     }
-    return write_result(out.view(), result);
+    return 0;
 }

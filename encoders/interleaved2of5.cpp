@@ -2,10 +2,9 @@
 
 #include "quenlix/interleaved2of5.h"
 
+#include <array>
+#include <cstring>
 #include <string_view>
-
-#include "quenlix/text_builder.h"
-#include "quenlix/text_helpers.h"
 
 using namespace quen::i2of5;
 
@@ -13,55 +12,63 @@ namespace {
 
 // The kept digits, a 0 put in front and a check digit.
 constexpr std::size_t kMaxDigits = kMaxInput + 2;
-using Digits = quen::TextBuilder<kMaxDigits>;
-using Result = quen::TextBuilder<kMaxDigits / 2 + 2>;  // start, pairs, stop
+constexpr std::size_t kResultCapacity = kMaxDigits / 2 + 2;  // start, pairs, stop
 
-Result g_interleavedResult;
-Result g_interleavedMod10Result;
+using Result = std::array<char, kResultCapacity + 1>;
 
-std::string_view trimmed(const char* input) { return quen::rtrim(quen::ltrim(input)); }
+Result g_interleavedResult{};
+Result g_interleavedMod10Result{};
 
-std::size_t digit_count(std::string_view text)
+// The input as the trims give it: leading spaces dropped, at most kMaxInput
+// characters kept, trailing spaces dropped. Read in place, not copied.
+std::string_view trimmed(const char* input)
 {
-    std::size_t count = 0;
-    for (const char c : text)
-        count += quen::isdigit(static_cast<unsigned char>(c)) ? 1 : 0;
-    return count;
+    if (input == nullptr)
+        return {};
+    while (*input == ' ')
+        ++input;
+    std::size_t length = strnlen(input, kMaxInput);
+    while (length > 0 && input[length - 1] == ' ')
+        --length;
+    return {input, length};
 }
 
-// The digits of text, with a 0 in front when padWhenOdd says so for their count.
-Digits kept_digits(std::string_view text, bool padWhenOdd)
+bool is_digit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+// The digits of text from digits[1] on; their count.
+std::size_t collect_digits(std::string_view text, char* digits)
 {
-    Digits digits;
-    if ((digit_count(text) % 2 != 0) == padWhenOdd)
-        digits.push('0');
-    for (const char c : text)
-        if (quen::isdigit(static_cast<unsigned char>(c)))
-            digits.push(c);
-    return digits;
+    std::size_t count = 0;
+    for (const char c : text) {
+        digits[1 + count] = c;
+        count += is_digit(c) ? 1 : 0;
+    }
+    return count;
 }
 
 // Weights 3 and 1 from the rightmost digit; the digit that makes the sum a
 // multiple of 10.
-int mod10_check_digit(std::string_view digits)
+int mod10_check_digit(const char* digits, std::size_t count)
 {
     int sum = 0;
     int weight = 3;
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        sum += (*it - '0') * weight;
+    for (std::size_t i = count; i-- > 0;) {
+        sum += (digits[i] - '0') * weight;
         weight = 4 - weight;
     }
-    const int r = static_cast<int>(quen::modulo(sum, 10));
+    const int r = sum % 10;
     return r == 0 ? 0 : 10 - r;
 }
 
-char* encode_pairs(Result& out, const Digits& digits)
+// Start, one character per pair of the even count of digits, stop.
+char* encode_pairs(Result& out, const char* digits, std::size_t count)
 {
-    out.clear();
-    out.push(kStart);
-    for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
-        out.push(code_of_pair((digits[i] - '0') * 10 + (digits[i + 1] - '0')));
-    out.push(kStop);
+    char* p = out.data();
+    *p++ = static_cast<char>(kStart);
+    for (std::size_t i = 0; i + 1 < count; i += 2)
+        *p++ = static_cast<char>(code_of_pair((digits[i] - '0') * 10 + (digits[i + 1] - '0')));
+    *p++ = static_cast<char>(kStop);
+    *p = '\0';
     return out.data();
 }
 
@@ -69,12 +76,21 @@ char* encode_pairs(Result& out, const Digits& digits)
 
 char* Interleaved2of5(const char* input)
 {
-    return encode_pairs(g_interleavedResult, kept_digits(trimmed(input), true));
+    std::array<char, kMaxDigits + 1> digits;  // one spare byte for the copy loop
+    const std::size_t count = collect_digits(trimmed(input), digits.data());
+    const bool pad = count % 2 != 0;
+    digits[0] = '0';
+    return encode_pairs(g_interleavedResult, digits.data() + (pad ? 0 : 1), count + (pad ? 1 : 0));
 }
 
 char* Interleaved2of5Mod10(const char* input)
 {
-    Digits digits = kept_digits(trimmed(input), false);
-    digits.push('0' + mod10_check_digit(digits.view()));
-    return encode_pairs(g_interleavedMod10Result, digits);
+    std::array<char, kMaxDigits + 1> digits;
+    const std::size_t count = collect_digits(trimmed(input), digits.data());
+    const bool pad = count % 2 == 0;  // the check digit makes the count odd again
+    digits[0] = '0';
+    const char* first = digits.data() + (pad ? 0 : 1);
+    const std::size_t total = count + (pad ? 1 : 0);
+    digits[1 + count] = static_cast<char>('0' + mod10_check_digit(first, total));
+    return encode_pairs(g_interleavedMod10Result, first, total + 1);
 }

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "quenlix/text_builder.h"
 #include "quenlix/text_helpers.h"
 
 namespace quen::msi {
@@ -42,6 +41,23 @@ namespace {
 
 std::array<char, 2> g_checkDigitText{};
 
+// Sum of the decimal digits of 2 * digit.
+constexpr std::array<int, 10> kDoubledDigitSums = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+
+// check_digit for a run of digits only, with one remainder at the end.
+int digits_check_digit(const char* digits, std::size_t count)
+{
+    int total = 0;
+    bool doubled = true;  // the rightmost digit is position 1
+    for (std::size_t i = count; i-- > 0;) {
+        const int d = digits[i] - '0';
+        total += doubled ? kDoubledDigitSums[static_cast<std::size_t>(d)] : d;
+        doubled = !doubled;
+    }
+    total %= 10;
+    return total == 0 ? 0 : 10 - total;
+}
+
 }  // namespace
 
 char* CalcMSICheckDigit(const char* digits)
@@ -55,16 +71,16 @@ long Quenlix_MSI(const char* input, char* result, long /*reserved*/)
 {
     if (input == nullptr || input[0] == '\0' || result == nullptr)
         return 1;
-    quen::TextBuilder<kMaxInput> digits;
-    for (const char c : std::string_view(input, strnlen(input, kMaxInput)))
-        if (quen::isdigit(static_cast<unsigned char>(c)))
-            digits.push(c);
-
-    quen::TextBuilder<kMaxResult> out;
-    out.push(kStart);
-    out.append(digits.view());
-    out.append(CalcMSICheckDigit(digits.data()));
-    out.push(kStop);
-    std::memcpy(result, out.view().data(), out.size());
+    // The digits go straight to their place after the start character.
+    char* digits = result + 1;
+    std::size_t count = 0;
+    for (const char c : std::string_view(input, strnlen(input, kMaxInput))) {
+        if (quen::is_digit_char(static_cast<unsigned char>(c)))
+            digits[count++] = c;
+    }
+    result[0] = kStart;
+    g_checkDigitText = {static_cast<char>('0' + digits_check_digit(digits, count)), '\0'};
+    digits[count] = g_checkDigitText[0];
+    digits[count + 1] = kStop;
     return 0;
 }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "quenlix/text_builder.h"
 #include "quenlix/text_helpers.h"
 
 using namespace quen::onecode;
@@ -67,24 +66,116 @@ RoutingCells routing_cells(std::string_view routing, const RoutingLayout& layout
 
 // ------------------------------------------------------------ binary value
 
-void multiply_add(BigNumber& value, std::uint16_t factor, int addend)
+// The value, below 2^104, as two 52-bit halves: high * 2^52 + low. Halves of
+// 52 bits let every step below work in 64-bit arithmetic: a remainder of 11
+// bits in front of a half still fits.
+struct Value {
+    std::uint64_t high;
+    std::uint64_t low;
+};
+
+constexpr int kHalfBits = 52;
+constexpr std::uint64_t kHalfMask = (std::uint64_t{1} << kHalfBits) - 1;
+constexpr std::size_t kTailDigits = 18;  // tracking digits 3 to 20
+constexpr std::uint64_t kTailScale = 1000000000000000000;  // 10^18
+
+std::uint64_t decimal(std::string_view digits)
 {
-    BigMultiply(value, factor);
-    BigAdd(value, static_cast<std::uint16_t>(addend));
+    std::uint64_t number = 0;
+    for (const char c : digits)
+        number = number * 10 + static_cast<std::uint64_t>(digit_value(c));
+    return number;
 }
 
-// The second tracking digit counts in fives; it is added as it is, also when
-// it is above 4.
-BigNumber binary_value(std::string_view tracking, const RoutingCells& cells)
+// head * 10^18 + tail, for head below 2^44 and tail below 10^18: the product
+// from 32-bit pieces, so that no 128-bit type is needed.
+Value scaled_sum(std::uint64_t head, std::uint64_t tail)
 {
-    BigNumber value{};
+    constexpr std::uint64_t kLow32 = 0xFFFFFFFF;
+    const std::uint64_t aLow = head & kLow32, aHigh = head >> 32;
+    const std::uint64_t bLow = kTailScale & kLow32, bHigh = kTailScale >> 32;
+    const std::uint64_t cross = aHigh * bLow + aLow * bHigh;  // below 2^61
+    std::uint64_t low = aLow * bLow;
+    std::uint64_t high = aHigh * bHigh + (cross >> 32);
+    const std::uint64_t withCross = low + (cross << 32);
+    high += withCross < low ? 1 : 0;
+    low = withCross + tail;
+    high += low < withCross ? 1 : 0;
+    return {(high << (64 - kHalfBits)) | (low >> kHalfBits), low & kHalfMask};
+}
+
+// The routing number (digits and the layout's addend, below 10^12) times 10
+// plus the first tracking digit, times 5 plus the second (added as it is,
+// also when it is above 4), then times 10 for each further tracking digit.
+Value binary_value(std::string_view tracking, const RoutingCells& cells)
+{
+    std::uint64_t head = 0;
     for (const int cell : cells)
-        multiply_add(value, 10, cell);
-    multiply_add(value, 10, digit_value(tracking[0]));
-    multiply_add(value, 5, digit_value(tracking[1]));
-    for (const char c : tracking.substr(2))
-        multiply_add(value, 10, digit_value(c));
-    return value;
+        head = head * 10 + static_cast<std::uint64_t>(cell);
+    head = head * 10 + static_cast<std::uint64_t>(digit_value(tracking[0]));
+    head = head * 5 + static_cast<std::uint64_t>(digit_value(tracking[1]));
+    return scaled_sum(head, decimal(tracking.substr(kTrackingDigits - kTailDigits)));
+}
+
+// Byte i of the 13-byte big-endian form of the value.
+std::uint8_t value_byte(const Value& value, std::size_t i)
+{
+    const int shift = 8 * static_cast<int>(12 - i);
+    const std::uint64_t bits = shift >= kHalfBits ? value.high >> (shift - kHalfBits)
+                                                  : (value.low >> shift) | (value.high << (kHalfBits - shift));
+    return static_cast<std::uint8_t>(bits);
+}
+
+// The frame check sequence, a byte at a time: in eight steps the register's
+// three low bits only move up, and its eight high bits meet the data bits.
+constexpr std::uint16_t kFramePolynomial = 0xF35;
+constexpr std::uint16_t kFrameMask = 0x7FF;
+constexpr std::uint16_t kFrameTopBit = 0x400;
+
+constexpr std::uint16_t frame_step(std::uint16_t frame, bool dataBit)
+{
+    const bool topBit = (frame & kFrameTopBit) != 0;
+    frame = static_cast<std::uint16_t>(frame << 1);
+    if (dataBit != topBit)
+        frame ^= kFramePolynomial;
+    return frame & kFrameMask;
+}
+
+constexpr auto kFrameTable = [] {
+    std::array<std::uint16_t, 256> table{};
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        std::uint16_t frame = 0;
+        for (int bit = 7; bit >= 0; --bit)
+            frame = frame_step(frame, ((byte >> bit) & 1u) != 0);
+        table[byte] = frame;
+    }
+    return table;
+}();
+
+std::uint16_t frame_check(const Value& value)
+{
+    constexpr int kFirstByteBits = 6;
+    std::uint16_t frame = 0x7FF;
+    const std::uint8_t first = value_byte(value, 0);
+    for (int bit = kFirstByteBits - 1; bit >= 0; --bit)
+        frame = frame_step(frame, ((first >> bit) & 1u) != 0);
+    for (std::size_t i = 1; i < 13; ++i) {
+        const unsigned index = ((frame >> 3) ^ value_byte(value, i)) & 0xFFu;
+        frame = static_cast<std::uint16_t>((((frame & 0x7u) << 8) ^ kFrameTable[index]) & kFrameMask);
+    }
+    return frame;
+}
+
+// value = value / Divisor; returns the remainder. A constant divisor lets the
+// compiler divide by multiplication.
+template <std::uint64_t Divisor>
+std::uint16_t divide(Value& value)
+{
+    const std::uint64_t rest = value.high % Divisor;
+    value.high /= Divisor;
+    const std::uint64_t x = rest << kHalfBits | value.low;  // below 2^63
+    value.low = x / Divisor;
+    return static_cast<std::uint16_t>(x % Divisor);
 }
 
 // ------------------------------------------------------ codewords and bars
@@ -98,13 +189,13 @@ constexpr std::uint16_t kCharacterMask = 0x1FFF;
 
 using Characters = std::array<std::uint16_t, kCodewords>;
 
-Characters codewords(BigNumber value, std::uint16_t frame)
+Characters codewords(Value value, std::uint16_t frame)
 {
     Characters words{};
-    words[9] = BigDivide(value, kLastRadix);
+    words[9] = divide<kLastRadix>(value);
     for (std::size_t i = 8; i >= 1; --i)
-        words[i] = BigDivide(value, kMiddleRadix);
-    words[0] = BigDivide(value, kFirstRadix);
+        words[i] = divide<kMiddleRadix>(value);
+    words[0] = divide<kFirstRadix>(value);
     words[9] = static_cast<std::uint16_t>(words[9] * 2);
     if (frame & kOrientationBit)
         words[0] = static_cast<std::uint16_t>(words[0] + kFirstRadix);
@@ -185,8 +276,8 @@ bool OneCodeEncodeFields(std::string_view tracking, std::string_view routing, st
     if (tracking.size() != kTrackingDigits || layout == nullptr || !all_digits(tracking) || !all_digits(routing))
         return false;
 
-    const BigNumber value = binary_value(tracking, routing_cells(routing, *layout));
-    const std::uint16_t frame = OneCodeFrameCheck(value);
+    const Value value = binary_value(tracking, routing_cells(routing, *layout));
+    const std::uint16_t frame = frame_check(value);
     const Characters chars = characters(codewords(value, frame), frame);
     for (std::size_t k = 0; k < kBars; ++k)
         out[k] = bar_character(chars, kBarSources[k]);
@@ -203,18 +294,25 @@ long Quenlix_Universal_OneCode(const char* input, char* result, long /*reserved*
     if (result == nullptr)
         return kStatusNoInput;
 
-    const std::string_view text{input, strnlen(input, kMaxInput)};
-    quen::TextBuilder<kMaxInput> digits;
-    for (const char c : text)
-        if (quen::is_digit_char(static_cast<unsigned char>(c)))
-            digits.push(c);
+    // Only the first 31 digits can be encoded; the others are just counted.
+    constexpr std::size_t kMostDigits = kTrackingDigits + 11;
+    std::array<char, kMostDigits> kept{};
+    std::size_t count = 0;
+    for (const char c : std::string_view{input, strnlen(input, kMaxInput)}) {
+        if (!quen::is_digit_char(static_cast<unsigned char>(c)))
+            continue;
+        if (count < kMostDigits)
+            kept[count] = c;
+        ++count;
+    }
+    const std::string_view digits{kept.data(), count < kMostDigits ? count : kMostDigits};
 
-    if (!accepted_digit_count(digits.size())) {
+    if (!accepted_digit_count(count)) {
         std::copy(kIncorrectData.begin(), kIncorrectData.end(), result);
         return kStatusOk;
     }
     std::array<char, kMaxResult> bars{};
-    OneCodeEncodeFields(digits.view().substr(0, kTrackingDigits), digits.view().substr(kTrackingDigits), bars);
+    OneCodeEncodeFields(digits.substr(0, kTrackingDigits), digits.substr(kTrackingDigits), bars);
     std::copy_n(bars.begin(), kBars, result);
     return kStatusOk;
 }
