@@ -1,6 +1,8 @@
 // quen: the host simulator. Loads a plug-in module through its entry point,
 // initialises it, calls one of its functions with a parameter and prints the
-// result, then shuts it down.
+// result, then shuts it down. "Quen-" names go to the classic plug-in, which
+// is started and called through its call block; --preferences opens its
+// preferences dialog with the user's actions given on the command line.
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "classic_command.h"
+#include "classic_host.h"
 #include "fmx/host.h"
 #include "pictures.h"
 #include "plugin_module.h"
@@ -25,6 +29,8 @@ constexpr std::int16_t kInterfaceVersion = 50;
 constexpr const char* kUsage =
     "usage: quen FUNCTION [PARAMETER] [--codes] [--units \"N N ...\"] [--module PATH]\n"
     "                 [--svg FILE] [--png FILE] [--preview]\n"
+    "       quen Quen-FUNCTION [PARAMETER] [--codes] [--units \"N N ...\"] [--module PATH] [--fail-memory N]\n"
+    "       quen --preferences [--enter TEXT] (--ok | --cancel | --close) ... [--module PATH]\n"
     "       quen --list [--module PATH]";
 
 struct Options {
@@ -32,15 +38,31 @@ struct Options {
     std::optional<std::string> parameter;
     std::optional<std::u16string> units;
     std::string module;
+    bool moduleGiven = false;
     bool codes = false;
     bool list = false;
     quensim::PictureRequest pictures;
+    // The classic plug-in
+    bool preferences = false;
+    std::vector<winstandin::DialogStep> dialogSteps;
+    unsigned failMemory = 0;
 };
+
+bool is_classic_name(const std::string& function) { return function.rfind("Quen-", 0) == 0; }
 
 [[noreturn]] void usage_error(const std::string& message)
 {
     std::cerr << "quen: " << message << "\n" << kUsage << "\n";
     std::exit(kExitUsage);
+}
+
+unsigned parse_count(const std::string& text)
+{
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || text[0] == '-' || value > 1000000)
+        usage_error("--fail-memory takes a count from 0 to 1000000, not \"" + text + "\"");
+    return static_cast<unsigned>(value);
 }
 
 std::u16string parse_units(const std::string& text)
@@ -81,8 +103,21 @@ Options parse(int argc, char** argv)
             o.list = true;
         else if (arg == "--units")
             o.units = parse_units(value());
-        else if (arg == "--module")
+        else if (arg == "--module") {
             o.module = value();
+            o.moduleGiven = true;
+        } else if (arg == "--preferences")
+            o.preferences = true;
+        else if (arg == "--enter")
+            o.dialogSteps.push_back({winstandin::DialogStep::Action::Enter, quensim::utf8_to_utf16(value())});
+        else if (arg == "--ok")
+            o.dialogSteps.push_back({winstandin::DialogStep::Action::Ok, {}});
+        else if (arg == "--cancel")
+            o.dialogSteps.push_back({winstandin::DialogStep::Action::Cancel, {}});
+        else if (arg == "--close")
+            o.dialogSteps.push_back({winstandin::DialogStep::Action::Close, {}});
+        else if (arg == "--fail-memory")
+            o.failMemory = parse_count(value());
         else if (arg == "--svg")
             o.pictures.svg = value();
         else if (arg == "--png")
@@ -92,6 +127,17 @@ Options parse(int argc, char** argv)
         else
             usage_error("unknown option " + arg);
     }
+    if (!o.moduleGiven && (o.preferences || (!positional.empty() && is_classic_name(positional[0]))))
+        o.module = quensim::default_classic_module_path();
+    if (o.preferences) {
+        if (!positional.empty() || o.list || o.codes || o.units || o.pictures.any() || o.failMemory != 0)
+            usage_error("--preferences takes only --enter, --ok, --cancel, --close and --module");
+        if (o.dialogSteps.empty() || o.dialogSteps.back().action == winstandin::DialogStep::Action::Enter)
+            usage_error("--preferences needs --ok, --cancel or --close after what is entered");
+        return o;
+    }
+    if (!o.dialogSteps.empty())
+        usage_error("--enter, --ok, --cancel and --close go with --preferences");
     if (o.list) {
         if (!positional.empty() || o.pictures.any())
             usage_error("--list takes no function and draws nothing");
@@ -102,6 +148,10 @@ Options parse(int argc, char** argv)
     if (positional.size() > 2)
         usage_error("too many arguments");
     o.function = positional[0];
+    if (is_classic_name(o.function) && o.pictures.any())
+        usage_error("pictures are drawn for the functions of the current plug-in only");
+    if (!is_classic_name(o.function) && o.failMemory != 0)
+        usage_error("--fail-memory goes with the functions of the classic plug-in");
     if (positional.size() == 2) {
         if (o.units)
             usage_error("give the parameter either as text or with --units, not both");
@@ -133,9 +183,11 @@ void print_result(const fmxhost::CallResult& r, bool codes)
 
 int run(const Options& o)
 {
-    if (o.function.rfind("Quen-", 0) == 0) {
-        std::cerr << "quen: " << o.function << ": the classic plug-in is not part of this build\n";
-        return kExitUsage;
+    if (o.preferences)
+        return quensim::run_classic_preferences(o.module, o.dialogSteps);
+    if (is_classic_name(o.function)) {
+        const std::u16string parameter = o.units ? *o.units : quensim::utf8_to_utf16(o.parameter.value_or(""));
+        return quensim::run_classic_function({o.module, o.function, parameter, o.codes, o.failMemory});
     }
     std::string error;
     auto module = quensim::PluginModule::load(o.module, error);
