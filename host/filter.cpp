@@ -1,12 +1,22 @@
 #include "filter.h"
 
+namespace {
+
+// Every byte's image, so the rewrite needs no test per character.
+constexpr auto kFilterAllBytes = [] {
+    std::array<char, 256> images{};
+    for (int code = 0; code < 256; ++code)
+        images[static_cast<std::size_t>(code)] =
+            static_cast<char>(code < 0x80 ? code : quen::kFilterTable[static_cast<std::size_t>(code - 0x80)]);
+    return images;
+}();
+
+}  // namespace
+
 void Filter(char* text)
 {
     if (text == nullptr)
         return;
-    for (; *text != '\0'; ++text) {
-        const auto code = static_cast<unsigned char>(*text);
-        if (code >= 0x80)
-            *text = static_cast<char>(quen::kFilterTable[code - 0x80]);
-    }
+    for (; *text != '\0'; ++text)
+        *text = kFilterAllBytes[static_cast<unsigned char>(*text)];
 }

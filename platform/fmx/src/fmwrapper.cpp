@@ -84,10 +84,17 @@ constexpr std::array<char16_t, 32> kWindows1252High = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char16_t native_to_unit(unsigned char byte)
-{
-    return (byte >= 0x80 && byte < 0xA0) ? kWindows1252High[byte - 0x80] : char16_t{byte};
-}
+// The UTF-16 unit of every native byte.
+constexpr auto kNativeUnits = [] {
+    std::array<char16_t, 256> units{};
+    for (int byte = 0; byte < 256; ++byte)
+        units[static_cast<std::size_t>(byte)] =
+            (byte >= 0x80 && byte < 0xA0) ? kWindows1252High[static_cast<std::size_t>(byte - 0x80)]
+                                          : static_cast<char16_t>(byte);
+    return units;
+}();
+
+char16_t native_to_unit(unsigned char byte) { return kNativeUnits[byte]; }
 
 // Replaces units by the native text bytes, reusing their storage.
 void assign_native(std::u16string& units, std::string_view bytes)
