@@ -31,6 +31,8 @@ constexpr GlyphTable kCodabarGlyphs = [] {
             glyph_of_narrow_wide(entry.pattern, kWide).add(Kind::Space, 1);
     return by_host_byte(byCode);
 }();
+// The classic plug-in's results need no font of their own.
+static_assert(untouched_by_filter(kCodabarGlyphs));
 
 }  // namespace
 

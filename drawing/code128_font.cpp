@@ -1,7 +1,8 @@
 // The dedicated Code 128 font. Each character stands for a Code 128 symbol
 // value and draws that value's width pattern; the space draws a quiet zone.
-// Results reach the host through the output filter, so the table is indexed
-// by the filtered byte.
+// Results reach the host through the output filter, so the font is indexed
+// by the filtered byte; the classic plug-in's results skip the filter, and
+// its font is indexed by the code itself.
 #include <string_view>
 
 #include "font_face.h"
@@ -11,24 +12,30 @@
 namespace quen::draw {
 namespace {
 
-constexpr GlyphTable kCode128Glyphs = [] {
-    GlyphTable table{};
-    for (int byte = 0; byte < 256; ++byte) {
-        const int code = unfilter(static_cast<std::uint8_t>(byte));
+constexpr GlyphTable kCode128ByCode = [] {
+    GlyphTable byCode{};
+    for (int code = 0; code < 256; ++code) {
         const int value = code128::value_of_code(code);
         if (code == ' ')
-            table[byte] = Glyph{}.add(Kind::Space, kQuietZoneModules);
+            byCode[code] = Glyph{}.add(Kind::Space, kQuietZoneModules);
         else if (value >= 0)
-            table[byte] = glyph_of_widths(code128::kWidthPatterns[value]);
+            byCode[code] = glyph_of_widths(code128::kWidthPatterns[value]);
     }
-    return table;
+    return byCode;
 }();
+constexpr GlyphTable kCode128Glyphs = by_host_byte(kCode128ByCode);
 
 }  // namespace
 
 const FontFace& code128_face()
 {
     static constexpr FontFace face{"Code 128", kCode128Glyphs, leave_as_drawn};
+    return face;
+}
+
+const FontFace& classic_code128_face()
+{
+    static constexpr FontFace face{"classic Code 128", kCode128ByCode, leave_as_drawn};
     return face;
 }
 

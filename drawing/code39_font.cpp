@@ -1,7 +1,8 @@
 // The dedicated Code 39 font. Each character draws its nine elements, five
 // bars and four spaces of which three are wide, and the narrow gap between
 // characters; "*" is the start and stop character and "=" draws the space
-// symbol. A wide element is three modules, a narrow one one.
+// symbol. A wide element is three modules, a narrow one one. The classic
+// Code 39 font is the same but for its start and stop character, "!".
 #include <array>
 #include <string_view>
 
@@ -31,12 +32,24 @@ constexpr std::array<CharacterPattern, 44> kCode39Patterns = {{
     {code39::kStartStop, "nwnnwnwnn"},
 }};
 
-constexpr GlyphTable kCode39Glyphs = [] {
+constexpr GlyphTable kCode39ByCode = [] {
     GlyphTable byCode{};
     for (const CharacterPattern& entry : kCode39Patterns)
         byCode[static_cast<unsigned char>(entry.character)] =
             glyph_of_narrow_wide(entry.pattern, kWide).add(Kind::Space, 1);
-    return by_host_byte(byCode);
+    return byCode;
+}();
+constexpr GlyphTable kCode39Glyphs = by_host_byte(kCode39ByCode);
+
+constexpr char kClassicStartStop = '!';
+
+// The start and stop pattern moves from "*" to "!"; the classic font has no
+// "*".
+constexpr GlyphTable kClassicCode39Glyphs = [] {
+    GlyphTable table = kCode39ByCode;
+    table[static_cast<unsigned char>(kClassicStartStop)] = table[static_cast<unsigned char>(code39::kStartStop)];
+    table[static_cast<unsigned char>(code39::kStartStop)] = Glyph{};
+    return table;
 }();
 
 }  // namespace
@@ -44,6 +57,12 @@ constexpr GlyphTable kCode39Glyphs = [] {
 const FontFace& code39_face()
 {
     static constexpr FontFace face{"Code 39", kCode39Glyphs, leave_as_drawn};
+    return face;
+}
+
+const FontFace& classic_code39_face()
+{
+    static constexpr FontFace face{"classic Code 39", kClassicCode39Glyphs, leave_as_drawn};
     return face;
 }
 

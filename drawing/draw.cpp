@@ -20,6 +20,9 @@ const FontFace& face_of(Font font)
     case Font::Msi: return msi_face();
     case Font::EanUpc: return ean_upc_face();
     case Font::Postnet: return postnet_face();
+    case Font::ClassicCode128: return classic_code128_face();
+    case Font::ClassicInterleaved2of5: return classic_interleaved2of5_face();
+    case Font::ClassicCode39: return classic_code39_face();
     case Font::Code128:
     case Font::Text: break;
     }

@@ -80,6 +80,8 @@ constexpr GlyphTable kEanUpcGlyphs = [] {
     byCode[ean::kAddOnGap] = blank(kDigitModules);
     return by_host_byte(byCode);
 }();
+// The classic plug-in's results need no font of their own.
+static_assert(untouched_by_filter(kEanUpcGlyphs));
 
 }  // namespace
 

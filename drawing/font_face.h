@@ -70,6 +70,17 @@ constexpr GlyphTable by_host_byte(const GlyphTable& byCode)
     return table;
 }
 
+// True when a font has no character from 0x80 up. The output filter then
+// changes none of its characters, and results that skip the filter, as the
+// classic plug-in's do, draw in it as they are.
+constexpr bool untouched_by_filter(const GlyphTable& glyphs)
+{
+    for (int byte = 0x80; byte < 256; ++byte)
+        if (glyphs[byte].defined())
+            return false;
+    return true;
+}
+
 void leave_as_drawn(Drawing&);
 
 const FontFace& code128_face();
@@ -80,5 +91,11 @@ const FontFace& code39_face();
 const FontFace& msi_face();
 const FontFace& ean_upc_face();
 const FontFace& postnet_face();
+
+// The fonts of the classic plug-in's results, indexed by the codes as the
+// encoders wrote them: that plug-in applies no output filter.
+const FontFace& classic_code128_face();
+const FontFace& classic_interleaved2of5_face();
+const FontFace& classic_code39_face();
 
 }  // namespace quen::draw

@@ -1,6 +1,7 @@
 // Which font each calculation function's result is set in.
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "quenlix/drawing/fonts.h"
@@ -48,6 +49,26 @@ constexpr std::array<FunctionFont, 30> kFunctionFonts = {{
     {"Quen_PluginVersion", Font::Text},
 }};
 
+// Every function of the classic plug-in. Its results skip the output filter.
+constexpr std::array<FunctionFont, 16> kClassicFunctionFonts = {{
+    {"Quen-PluginVersion", Font::Text},
+    {"Quen-Code128", Font::ClassicCode128},
+    {"Quen-Code128a", Font::ClassicCode128},
+    {"Quen-Code128b", Font::ClassicCode128},
+    {"Quen-Code128c", Font::ClassicCode128},
+    {"Quen-Postnet", Font::Postnet},
+    {"Quen-I2of5", Font::ClassicInterleaved2of5},
+    {"Quen-I2of5Mod10", Font::ClassicInterleaved2of5},
+    {"Quen-Code39", Font::ClassicCode39},
+    {"Quen-Code39Mod43", Font::ClassicCode39},
+    {"Quen-Codabar", Font::Codabar},
+    {"Quen-EAN8", Font::EanUpc},
+    {"Quen-EAN13", Font::EanUpc},
+    {"Quen-UPCa", Font::EanUpc},
+    {"Quen-MSI", Font::Msi},
+    {"Quen-Code128HR", Font::Text},
+}};
+
 constexpr char lower(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -72,17 +93,22 @@ std::string_view font_name(Font font)
     case Font::Postnet: return "POSTNET";
     case Font::Universal: return "Universal";
     case Font::Text: return "text";
+    case Font::ClassicCode128: return "classic Code 128";
+    case Font::ClassicInterleaved2of5: return "classic Interleaved 2 of 5";
+    case Font::ClassicCode39: return "classic Code 39";
     }
     return "unknown";
 }
 
 std::optional<Font> font_for_function(std::string_view functionName)
 {
-    const auto found = std::ranges::find_if(
-        kFunctionFonts, [&](const FunctionFont& entry) { return same_name(entry.function, functionName); });
-    if (found == kFunctionFonts.end())
-        return std::nullopt;
-    return found->font;
+    const auto named = [&](const FunctionFont& entry) { return same_name(entry.function, functionName); };
+    using Table = std::span<const FunctionFont>;
+    for (const Table table : {Table(kFunctionFonts), Table(kClassicFunctionFonts)}) {
+        if (const auto found = std::ranges::find_if(table, named); found != table.end())
+            return found->font;
+    }
+    return std::nullopt;
 }
 
 }  // namespace quen::draw

@@ -28,20 +28,27 @@ constexpr Glyph pair_glyph(int value)
     return glyph;
 }
 
-constexpr GlyphTable kInterleaved2of5Glyphs = [] {
+constexpr GlyphTable kInterleaved2of5ByCode = [] {
     GlyphTable byCode{};
     for (int value = 0; value <= 99; ++value)
         byCode[i2of5::code_of_pair(value)] = pair_glyph(value);
     byCode[i2of5::kStart] = glyph_of_narrow_wide("nnnn", kWide);
     byCode[i2of5::kStop] = glyph_of_narrow_wide("wnn", kWide);
-    return by_host_byte(byCode);
+    return byCode;
 }();
+constexpr GlyphTable kInterleaved2of5Glyphs = by_host_byte(kInterleaved2of5ByCode);
 
 }  // namespace
 
 const FontFace& interleaved2of5_face()
 {
     static constexpr FontFace face{"Interleaved 2 of 5", kInterleaved2of5Glyphs, leave_as_drawn};
+    return face;
+}
+
+const FontFace& classic_interleaved2of5_face()
+{
+    static constexpr FontFace face{"classic Interleaved 2 of 5", kInterleaved2of5ByCode, leave_as_drawn};
     return face;
 }
 

@@ -35,6 +35,8 @@ constexpr GlyphTable kMsiGlyphs = [] {
     byCode[msi::kStop] = glyph_of_narrow_wide("nwn", kWide);
     return by_host_byte(byCode);
 }();
+// The classic plug-in's results need no font of their own.
+static_assert(untouched_by_filter(kMsiGlyphs));
 
 }  // namespace
 

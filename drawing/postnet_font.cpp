@@ -39,6 +39,8 @@ constexpr GlyphTable kPostnetGlyphs = [] {
     byCode[postnet::kEndFrame] = kFrameBar;
     return by_host_byte(byCode);
 }();
+// The classic plug-in's results need no font of their own.
+static_assert(untouched_by_filter(kPostnetGlyphs));
 
 }  // namespace
 

@@ -73,7 +73,7 @@ TEST(FontForFunction, ByName)
         {"Quen_Codabar", Font::Codabar, "Codabar"},
         {"Quen_MSI", Font::Msi, "MSI"},
         {"Quen_Postnet", Font::Postnet, "the dedicated POSTNET font, not the Universal one"},
-        {"Quen-Code128", std::nullopt, "classic names are not ours to draw"},
+        {"Quen-Code128", Font::ClassicCode128, "a classic name: its result is not filtered"},
         {"Quen_Uni_Nothing", std::nullopt, "no such function"},
         {"Quen_Code128 ", std::nullopt, "names are not trimmed"},
         {"", std::nullopt, "empty name"},

@@ -19,6 +19,13 @@ enum class Font {
     Postnet,          // one character per digit, and the frame bar
     Universal,        // generic bar-space pairs, postal and 4-state bars
     Text,             // a human-readable line, set in an ordinary text font
+    // The classic plug-in's results, which skip the output filter: fonts
+    // indexed by the codes as the encoders wrote them. Its Codabar, MSI,
+    // EAN/UPC and POSTNET results, all below 0x80 where the filter changes
+    // nothing, use the fonts above.
+    ClassicCode128,          // Font::Code128 by code
+    ClassicInterleaved2of5,  // Font::Interleaved2of5 by code
+    ClassicCode39,           // Font::Code39 with "!" as start and stop character instead of "*"
 };
 
 std::string_view font_name(Font font);
@@ -26,11 +33,13 @@ std::string_view font_name(Font font);
 // The font a calculation function's result is meant for, by the function's
 // name (letter case ignored): Quen_Code128 gives Font::Code128,
 // Quen_Code128HR Font::Text, Quen_Uni_C39 Font::Universal, Quen_UPCe
-// Font::EanUpc. Unknown names give nothing.
+// Font::EanUpc; the classic plug-in's Quen-Code39 Font::ClassicCode39,
+// Quen-EAN13 Font::EanUpc. Unknown names give nothing.
 std::optional<Font> font_for_function(std::string_view functionName);
 
 // What the font draws for a result as the host receives it: the bytes of a
-// native (Windows-1252) text, after the output filter for dedicated fonts.
+// native (Windows-1252) text, after the output filter for dedicated fonts,
+// and as the encoder wrote them for the classic fonts.
 // Fails, saying why, for an empty result, a character the font lacks, a
 // result with no bars, and any Font::Text result.
 Expected<Drawing> draw(std::string_view hostBytes, Font font);
