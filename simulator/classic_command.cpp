@@ -50,6 +50,7 @@ void print_bytes(const std::string& bytes, bool codes)
 
 int run_classic_function(const ClassicFunctionRequest& request)
 {
+    const WindowDriver user;
     auto module = start(request.module);
     if (!module)
         return kExitFailed;
@@ -69,13 +70,25 @@ int run_classic_function(const ClassicFunctionRequest& request)
     return kExitOk;
 }
 
-int run_classic_preferences(const std::string& path, const std::vector<winstandin::DialogStep>& steps)
+int run_classic_preferences(const std::string& path, const std::vector<DialogStep>& steps, bool listControls)
 {
+    const WindowDriver user(steps, listControls);
     auto module = start(path);
     if (!module)
         return kExitFailed;
-    winstandin::script_dialog(steps);
     module->preferences();
+    return kExitOk;
+}
+
+int run_classic_string(const std::string& path, unsigned id)
+{
+    std::string error;
+    const auto module = ClassicModule::load(path, error);
+    if (!module) {
+        std::cerr << "quen: cannot load the classic plug-in: " << error << "\n";
+        return kExitFailed;
+    }
+    std::cout << utf16_to_utf8(module->string(id)) << "\n";
     return kExitOk;
 }
 

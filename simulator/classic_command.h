@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "windows_standin_host.h"
+#include "window_driver.h"
 
 namespace quensim {
 
@@ -23,7 +23,12 @@ struct ClassicFunctionRequest {
 int run_classic_function(const ClassicFunctionRequest& request);
 
 // Starts the module and sends the preferences message, the dialog following
-// steps; answers the exit status.
-int run_classic_preferences(const std::string& module, const std::vector<winstandin::DialogStep>& steps);
+// steps (its controls listed first when listControls); answers the exit status.
+int run_classic_preferences(const std::string& module, const std::vector<DialogStep>& steps, bool listControls);
+
+// Prints string id of the module's string table, as the host reads it
+// without starting the plug-in;
+// answers the exit status.
+int run_classic_string(const std::string& module, unsigned id);
 
 }  // namespace quensim

@@ -1,13 +1,11 @@
 #include "classic_host.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
 
-#include "windows_standin.h"
+#include "module_loader.h"
 
 namespace quensim {
 
@@ -25,7 +23,6 @@ namespace {
 
 constexpr std::int16_t kNoError = 0;
 constexpr std::int16_t kParameterError = -50;
-constexpr int kStringCapacity = 256;
 
 std::int16_t g_lastError = kNoError;
 std::uint64_t g_memoryErrorCalls = 0;
@@ -110,21 +107,19 @@ std::uint64_t memory_error_calls() { return g_memoryErrorCalls; }
 
 std::unique_ptr<ClassicModule> ClassicModule::load(const std::string& path, std::string& error)
 {
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) {
-        error = dlerror();
+    void* handle = load_module(path, error);
+    if (handle == nullptr)
         return nullptr;
-    }
-    auto entry = reinterpret_cast<quen::classic::ClassicCallProc>(dlsym(handle, "FMExternCallProc"));
+    auto entry = reinterpret_cast<quen::classic::ClassicCallProc>(module_symbol(handle, "FMExternCallProc"));
     if (entry == nullptr) {
         error = path + " has no entry point FMExternCallProc";
-        dlclose(handle);
+        unload_module(handle);
         return nullptr;
     }
     return std::unique_ptr<ClassicModule>(new ClassicModule(handle, entry));
 }
 
-ClassicModule::~ClassicModule() { dlclose(handle_); }
+ClassicModule::~ClassicModule() { unload_module(handle_); }
 
 ClassicCallBlock ClassicModule::block(std::uint8_t message) const
 {
@@ -169,15 +164,10 @@ std::string default_classic_module_path()
 {
     if (const char* path = std::getenv("QUEN_CLASSIC_MODULE"); path != nullptr && *path != '\0')
         return path;
-    return QUEN_DEFAULT_CLASSIC_MODULE;
+    return built_in_path(QUEN_DEFAULT_CLASSIC_MODULE);
 }
 
-std::u16string ClassicModule::string(unsigned id) const
-{
-    std::array<WCHAR, kStringCapacity> text{};
-    LoadStringW(handle_, id, text.data(), kStringCapacity);
-    return text.data();
-}
+std::u16string ClassicModule::string(unsigned id) const { return module_string(handle_, id); }
 
 int ClassicModule::function_number(std::u16string_view name) const
 {

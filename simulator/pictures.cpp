@@ -26,6 +26,8 @@ bool write_text_file(const std::string& path, const std::string& content)
 
 }  // namespace
 
+bool can_draw_pictures() { return true; }
+
 bool draw_result(const std::string& function, const fmxhost::CallResult& result, const PictureRequest& request)
 {
     if (result.kind != fmxhost::CallResult::Kind::Text)

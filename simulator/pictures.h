@@ -17,6 +17,10 @@ struct PictureRequest {
     bool any() const { return svg || png || preview; }
 };
 
+// Whether this build draws pictures (not on Windows, which has no drawing
+// library).
+bool can_draw_pictures();
+
 // Draws the result of function as requested; false, with a message on
 // stderr, when no font of ours draws it or a file cannot be written.
 bool draw_result(const std::string& function, const fmxhost::CallResult& result, const PictureRequest& request);

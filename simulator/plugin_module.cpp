@@ -1,29 +1,27 @@
 #include "plugin_module.h"
 
-#include <dlfcn.h>
-
 #include <cstdlib>
 #include <vector>
+
+#include "module_loader.h"
 
 namespace quensim {
 
 std::unique_ptr<PluginModule> PluginModule::load(const std::string& path, std::string& error)
 {
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) {
-        error = dlerror();
+    void* handle = load_module(path, error);
+    if (handle == nullptr)
         return nullptr;
-    }
-    auto entry = reinterpret_cast<fmx::ExternCallProc>(dlsym(handle, "FMExternCallProc"));
+    auto entry = reinterpret_cast<fmx::ExternCallProc>(module_symbol(handle, "FMExternCallProc"));
     if (entry == nullptr) {
         error = path + " has no entry point FMExternCallProc";
-        dlclose(handle);
+        unload_module(handle);
         return nullptr;
     }
     return std::unique_ptr<PluginModule>(new PluginModule(handle, entry));
 }
 
-PluginModule::~PluginModule() { dlclose(handle_); }
+PluginModule::~PluginModule() { unload_module(handle_); }
 
 fmx::ExternCallBlock PluginModule::block(std::uint8_t message) const
 {
@@ -68,7 +66,7 @@ std::string default_module_path()
 {
     if (const char* path = std::getenv("QUEN_MODULE"); path != nullptr && *path != '\0')
         return path;
-    return QUEN_DEFAULT_MODULE;
+    return built_in_path(QUEN_DEFAULT_MODULE);
 }
 
 }  // namespace quensim

@@ -3,7 +3,10 @@
 // result, then shuts it down. "Quen-" names go to the classic plug-in, which
 // is started and called through its call block; --preferences opens its
 // preferences dialog with the user's actions given on the command line.
+// --string and --classic-string print a string of a plug-in's string table as
+// the host asks for it.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -14,10 +17,12 @@
 
 #include "classic_command.h"
 #include "classic_host.h"
+#include "console.h"
 #include "fmx/host.h"
 #include "pictures.h"
 #include "plugin_module.h"
 #include "unicode.h"
+#include "window_driver.h"
 
 namespace {
 
@@ -30,8 +35,14 @@ constexpr const char* kUsage =
     "usage: quen FUNCTION [PARAMETER] [--codes] [--units \"N N ...\"] [--module PATH]\n"
     "                 [--svg FILE] [--png FILE] [--preview]\n"
     "       quen Quen-FUNCTION [PARAMETER] [--codes] [--units \"N N ...\"] [--module PATH] [--fail-memory N]\n"
-    "       quen --preferences [--enter TEXT] (--ok | --cancel | --close) ... [--module PATH]\n"
-    "       quen --list [--module PATH]";
+    "       quen --preferences [--controls] [--enter TEXT] [--wait MS] (--ok | --cancel | --close) ... [--module PATH]\n"
+    "       quen --list [--module PATH]\n"
+    "       quen --string N [--module PATH]\n"
+    "       quen --classic-string N [--module PATH]";
+
+constexpr unsigned kLargestStringRequest = 255;
+constexpr unsigned kLargestStringId = 65535;
+constexpr unsigned kLongestWait = 60000;
 
 struct Options {
     std::string function;
@@ -44,8 +55,12 @@ struct Options {
     quensim::PictureRequest pictures;
     // The classic plug-in
     bool preferences = false;
-    std::vector<winstandin::DialogStep> dialogSteps;
+    std::vector<quensim::DialogStep> dialogSteps;
+    bool listControls = false;
     unsigned failMemory = 0;
+    // String requests
+    std::optional<unsigned> string;
+    std::optional<unsigned> classicString;
 };
 
 bool is_classic_name(const std::string& function) { return function.rfind("Quen-", 0) == 0; }
@@ -56,12 +71,12 @@ bool is_classic_name(const std::string& function) { return function.rfind("Quen-
     std::exit(kExitUsage);
 }
 
-unsigned parse_count(const std::string& text)
+unsigned parse_number(const std::string& option, const std::string& text, unsigned largest)
 {
     char* end = nullptr;
     const unsigned long value = std::strtoul(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || text[0] == '-' || value > 1000000)
-        usage_error("--fail-memory takes a count from 0 to 1000000, not \"" + text + "\"");
+    if (text.empty() || *end != '\0' || text[0] == '-' || value > largest)
+        usage_error(option + " takes a number from 0 to " + std::to_string(largest) + ", not \"" + text + "\"");
     return static_cast<unsigned>(value);
 }
 
@@ -80,18 +95,30 @@ std::u16string parse_units(const std::string& text)
     return units;
 }
 
-Options parse(int argc, char** argv)
+using Step = quensim::DialogStep;
+
+// The checks of the string requests; they take only --module.
+void check_string_request(const Options& o, bool positional)
+{
+    if (o.string && o.classicString)
+        usage_error("ask for either --string or --classic-string");
+    if (positional || o.list || o.codes || o.units || o.pictures.any() || o.failMemory != 0 || o.preferences ||
+        !o.dialogSteps.empty() || o.listControls)
+        usage_error("--string and --classic-string take only --module");
+}
+
+Options parse(const std::vector<std::string>& args)
 {
     Options o;
     o.module = quensim::default_module_path();
     std::vector<std::string> positional;
     bool optionsEnded = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         const auto value = [&]() -> std::string {
-            if (i + 1 >= argc)
+            if (i + 1 >= args.size())
                 usage_error(arg + " needs a value");
-            return argv[++i];
+            return args[++i];
         };
         if (optionsEnded || arg.size() < 2 || arg.rfind("--", 0) != 0)
             positional.push_back(arg);
@@ -109,15 +136,23 @@ Options parse(int argc, char** argv)
         } else if (arg == "--preferences")
             o.preferences = true;
         else if (arg == "--enter")
-            o.dialogSteps.push_back({winstandin::DialogStep::Action::Enter, quensim::utf8_to_utf16(value())});
+            o.dialogSteps.push_back({Step::Action::Enter, quensim::utf8_to_utf16(value())});
         else if (arg == "--ok")
-            o.dialogSteps.push_back({winstandin::DialogStep::Action::Ok, {}});
+            o.dialogSteps.push_back({Step::Action::Ok, {}});
         else if (arg == "--cancel")
-            o.dialogSteps.push_back({winstandin::DialogStep::Action::Cancel, {}});
+            o.dialogSteps.push_back({Step::Action::Cancel, {}});
         else if (arg == "--close")
-            o.dialogSteps.push_back({winstandin::DialogStep::Action::Close, {}});
+            o.dialogSteps.push_back({Step::Action::Close, {}});
+        else if (arg == "--wait")
+            o.dialogSteps.push_back({Step::Action::Wait, {}, parse_number(arg, value(), kLongestWait)});
+        else if (arg == "--controls")
+            o.listControls = true;
         else if (arg == "--fail-memory")
-            o.failMemory = parse_count(value());
+            o.failMemory = parse_number(arg, value(), 1000000);
+        else if (arg == "--string")
+            o.string = parse_number(arg, value(), kLargestStringRequest);
+        else if (arg == "--classic-string")
+            o.classicString = parse_number(arg, value(), kLargestStringId);
         else if (arg == "--svg")
             o.pictures.svg = value();
         else if (arg == "--png")
@@ -127,17 +162,28 @@ Options parse(int argc, char** argv)
         else
             usage_error("unknown option " + arg);
     }
-    if (!o.moduleGiven && (o.preferences || (!positional.empty() && is_classic_name(positional[0]))))
+    const bool classic = o.preferences || o.classicString || (!positional.empty() && is_classic_name(positional[0]));
+    if (!o.moduleGiven && classic)
         o.module = quensim::default_classic_module_path();
-    if (o.preferences) {
-        if (!positional.empty() || o.list || o.codes || o.units || o.pictures.any() || o.failMemory != 0)
-            usage_error("--preferences takes only --enter, --ok, --cancel, --close and --module");
-        if (o.dialogSteps.empty() || o.dialogSteps.back().action == winstandin::DialogStep::Action::Enter)
-            usage_error("--preferences needs --ok, --cancel or --close after what is entered");
+    if (o.pictures.any() && !quensim::can_draw_pictures())
+        usage_error("this build draws no pictures (--svg, --png and --preview)");
+    if (o.string || o.classicString) {
+        check_string_request(o, !positional.empty());
         return o;
     }
-    if (!o.dialogSteps.empty())
-        usage_error("--enter, --ok, --cancel and --close go with --preferences");
+    if (o.preferences) {
+        if (!positional.empty() || o.list || o.codes || o.units || o.pictures.any() || o.failMemory != 0)
+            usage_error("--preferences takes only --controls, --enter, --wait, --ok, --cancel, --close and --module");
+        const auto last = std::find_if(o.dialogSteps.rbegin(), o.dialogSteps.rend(),
+                                       [](const Step& s) { return s.action != Step::Action::Wait; });
+        if (last == o.dialogSteps.rend() || last->action == Step::Action::Enter)
+            usage_error("--preferences needs --ok, --cancel or --close after what is entered");
+        if (o.listControls && !quensim::can_list_controls())
+            usage_error("--controls needs the Windows build, where the dialog is a real window");
+        return o;
+    }
+    if (!o.dialogSteps.empty() || o.listControls)
+        usage_error("--controls, --enter, --wait, --ok, --cancel and --close go with --preferences");
     if (o.list) {
         if (!positional.empty() || o.pictures.any())
             usage_error("--list takes no function and draws nothing");
@@ -183,8 +229,10 @@ void print_result(const fmxhost::CallResult& r, bool codes)
 
 int run(const Options& o)
 {
+    if (o.classicString)
+        return quensim::run_classic_string(o.module, *o.classicString);
     if (o.preferences)
-        return quensim::run_classic_preferences(o.module, o.dialogSteps);
+        return quensim::run_classic_preferences(o.module, o.dialogSteps, o.listControls);
     if (is_classic_name(o.function)) {
         const std::u16string parameter = o.units ? *o.units : quensim::utf8_to_utf16(o.parameter.value_or(""));
         return quensim::run_classic_function({o.module, o.function, parameter, o.codes, o.failMemory});
@@ -200,7 +248,9 @@ int run(const Options& o)
         return kExitFailed;
     }
     int status = kExitOk;
-    if (o.list) {
+    if (o.string) {
+        std::cout << quensim::utf16_to_utf8(module->get_string(static_cast<std::uint8_t>(*o.string))) << "\n";
+    } else if (o.list) {
         for (const auto& f : fmxhost::registered_functions())
             std::cout << quensim::utf16_to_utf8(f.prototype) << "\n";
     } else if (const auto* f = fmxhost::find_function(quensim::utf8_to_utf16(o.function)); f == nullptr) {
@@ -229,5 +279,6 @@ int run(const Options& o)
 
 int main(int argc, char** argv)
 {
-    return run(parse(argc, argv));
+    quensim::prepare_console();
+    return run(parse(quensim::program_arguments(argc, argv)));
 }
