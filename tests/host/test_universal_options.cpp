@@ -87,7 +87,7 @@ TEST_F(UniversalOptions, WorkedExamples)
         {u"Quen_Uni_MSI", "1234|2.5|0", "YXXXYXXYXXXYYXYXXXX", "ratio 2.5"},
         {u"Quen_Uni_MSI", "12-34", "EBBBEBBEBBBEEBEBBBEBBBB", "the dash is dropped"},
         {u"Quen_Uni_MSI", "1234567", "EBBBEBBEBBBEEBEBBBEBEBEEBBEEEBEBBBB", "check digit 4"},
-        {u"Quen_Uni_MSI", std::string(40, '9'), "E" + repeat("EBBE", 40) + "BBBB" "BB", "forty nines: check digit 0"},
+        {u"Quen_Uni_MSI", std::string(40, '9'), std::string("E") + repeat("EBBE", 40) + "BBBB" "BB", "forty nines: check digit 0"},
         {u"Quen_Uni_Codabar", "1234", "AFBAAAFAABAEFAAAAEBABBAE", "start A, stop B by default"},
         {u"Quen_Uni_Codabar", "12-34|2|C|D", "ABBEAAFAABAEABEAFAAAAEBAABFA", "start C, stop D"},
         {u"Quen_Uni_Codabar", "1b2|3|x|b", "AKCAAAKACCAIACAIAKCA", "x and b give A; the inner b is drawn"},
