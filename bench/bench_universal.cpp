@@ -99,7 +99,7 @@ void plugin_per_unit(std::size_t n)
          {BARCODE_PLANET});
     for (const std::string data : {"01234567094987654321", "01234567094987654321-01234567891"})
         plain_pair("Uni_OneCode", Quenlix_Universal_OneCode, data, {BARCODE_USPS_IMAIL}, data);
-    for (const std::size_t n : {64, 2048})
+    for (const std::size_t n : {64, 512, 2048})
         plugin_per_unit(n);
     return true;
 }();

@@ -2,6 +2,7 @@
 
 #include "quenlix/code128.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -9,14 +10,14 @@
 
 #include "quenlix/code128_charset.h"
 #include "quenlix/code128_patterns.h"
-#include "quenlix/text_builder.h"
 #include "quenlix/text_helpers.h"
 
 using namespace quen::code128;
 
 namespace {
 
-enum class CodeSet { A, B, C };
+// Code sets as bits, so that a character can name every set that takes it.
+enum CodeSet : unsigned char { kSetA = 1, kSetB = 2, kSetC = 4 };
 
 // Every input character adds at most two font characters (a set switch and
 // itself); a digit pair adds at most three for two characters.
@@ -24,7 +25,20 @@ constexpr std::size_t kDataCapacity = 2 * kMaxInput;
 constexpr std::size_t kResultCapacity = kDataCapacity + 4;  // start, check, stop, space
 
 std::array<char, kResultCapacity + 1> g_code128Result{};
-quen::TextBuilder<2 * kMaxInput> g_code128HRResult;
+
+// The human-readable line shows at most one character per input character,
+// plus the parentheses around an identifier, which takes the place of its
+// FNC1 and at least two characters.
+std::array<char, 2 * kMaxInput + 1> g_code128HRResult{};
+
+// What the human-readable line shows for each character: a control code as
+// a space, 32 to 127 as they are; 0 for the codes it leaves out.
+constexpr auto kShownAs = [] {
+    std::array<char, 256> shown{};
+    for (int c = 0; c < 128; ++c)
+        shown[static_cast<std::size_t>(c)] = static_cast<char>(c < 32 ? ' ' : c);
+    return shown;
+}();
 
 std::string_view clipped(const char* input)
 {
@@ -33,15 +47,69 @@ std::string_view clipped(const char* input)
     return {input, strnlen(input, kMaxInput)};
 }
 
-bool is_fnc1(unsigned char c) { return c == kFnc1 || c == 202 || c == 230; }
+constexpr bool is_fnc1(int c) { return c == kFnc1 || c == 202 || c == 230; }
 
-// Font character of every symbol value, looked up rather than computed.
-constexpr auto kCodeOfValue = [] {
-    std::array<char, kStopValue + 1> codes{};
-    for (int v = 0; v <= kStopValue; ++v)
-        codes[static_cast<std::size_t>(v)] = static_cast<char>(code_of_value(v));
-    return codes;
+constexpr bool is_digit(unsigned char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+constexpr int kValueCodeC = kCodeC - 39;
+constexpr int kValueCodeB = kCodeB - 39;
+constexpr int kValueCodeA = kCodeA - 39;
+constexpr int kValueFnc1 = kFnc1 - 39;
+
+// How a character that starts no digit pair is encoded: its symbol value, its
+// font character and the sets that take it as it is. Control codes below 31
+// need set A, codes 33 to 95 stay in A or B, the space and 96 to 126 need set
+// B, an FNC1 fits every set; the rest (31, 127 and up) is dropped. A digit may
+// start a pair instead: only for the other characters are the sets that take
+// them also the sets in which nothing else needs looking at (plainSets).
+struct CharRule {
+    unsigned char plainSets;
+    unsigned char sets;
+    unsigned char value;
+    char code;
+};
+
+constexpr CharRule encoded_as(int value, unsigned char sets, bool digit = false)
+{
+    return {static_cast<unsigned char>(digit ? 0 : sets), sets, static_cast<unsigned char>(value),
+            static_cast<char>(code_of_value(value))};
+}
+
+constexpr CharRule rule_of(int c)
+{
+    if (is_fnc1(c))
+        return encoded_as(kValueFnc1, kSetA | kSetB | kSetC);
+    if (c < 31)
+        return encoded_as(c + 64, kSetA);
+    if (c >= 33 && c <= 95)
+        return encoded_as(c - 32, kSetA | kSetB, is_digit(static_cast<unsigned char>(c)));
+    if (c >= 32 && c <= 126)
+        return encoded_as(c - 32, kSetB);
+    return {0, 0, 0, 0};
+}
+
+constexpr auto kCharRules = [] {
+    std::array<CharRule, 256> rules{};
+    for (int c = 0; c < 256; ++c)
+        rules[static_cast<std::size_t>(c)] = rule_of(c);
+    return rules;
 }();
+
+// A text of at most four characters that reads as a number: spaces, at
+// least one digit, spaces (quen::is_number for so short a text).
+bool reads_as_number(std::string_view text)
+{
+    std::size_t k = 0;
+    while (k < text.size() && text[k] == ' ')
+        ++k;
+    const std::size_t digitsFrom = k;
+    while (k < text.size() && is_digit(text[k]))
+        ++k;
+    const bool anyDigit = k > digitsFrom;
+    while (k < text.size() && text[k] == ' ')
+        ++k;
+    return anyDigit && k == text.size();
+}
 
 struct Start {
     int code;
@@ -53,13 +121,13 @@ Start choose_start(std::string_view text)
     int first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
     if (first == 202 || first == 230)
         first = kFnc1;
-    Start start{kStartB, CodeSet::B};  // also for a first character from 127 up
+    Start start{kStartB, kSetB};  // also for a first character from 127 up
     if (first < 32)
-        start = {kStartA, CodeSet::A};
-    if (text.size() >= 5 && quen::is_number(text.substr(0, 4)))
-        start = {kStartC, CodeSet::C};
+        start = {kStartA, kSetA};
+    if (text.size() >= 5 && reads_as_number(text.substr(0, 4)))
+        start = {kStartC, kSetC};
     if (first == kFnc1)
-        start = {kStartC, CodeSet::C};
+        start = {kStartC, kSetC};
     return start;
 }
 
@@ -67,9 +135,9 @@ Start choose_start(std::string_view text)
 // are digits once trailing spaces are trimmed ("12  ", "123 " and "1234").
 bool starts_digit_pair(std::string_view text, std::size_t i, CodeSet set)
 {
-    if (i + 1 >= text.size() || !quen::is_digit_char(text[i]) || !quen::is_digit_char(text[i + 1]))
+    if (i + 1 >= text.size() || !is_digit(text[i]) || !is_digit(text[i + 1]))
         return false;
-    if (set == CodeSet::C)
+    if (set == kSetC)
         return true;
     if (i + 3 >= text.size())
         return false;
@@ -77,13 +145,8 @@ bool starts_digit_pair(std::string_view text, std::size_t i, CodeSet set)
     const unsigned char fourth = text[i + 3];
     if (third == ' ')
         return fourth == ' ';
-    return quen::is_digit_char(third) && (fourth == ' ' || quen::is_digit_char(fourth));
+    return is_digit(third) && (fourth == ' ' || is_digit(fourth));
 }
-
-constexpr int kValueCodeC = kCodeC - 39;
-constexpr int kValueCodeB = kCodeB - 39;
-constexpr int kValueCodeA = kCodeA - 39;
-constexpr int kValueFnc1 = kFnc1 - 39;
 
 }  // namespace
 
@@ -102,10 +165,11 @@ char* Code128(const char* input)
     long sum = start.code - 39;  // never negative: every value is 0 or above
     long position = 1;
 
-    const auto put = [&](int value) {
-        *p++ = kCodeOfValue[static_cast<std::size_t>(value)];
+    const auto put_coded = [&](int value, char code) {
+        *p++ = code;
         sum += value * position++;
     };
+    const auto put = [&](int value) { put_coded(value, kCodeOfValue[static_cast<std::size_t>(value)]); };
     const auto switch_to = [&](CodeSet wanted, int switchValue) {
         if (set != wanted) {
             put(switchValue);
@@ -113,21 +177,32 @@ char* Code128(const char* input)
         }
     };
 
+    const auto put_pair = [&](std::size_t i) { put((text[i] - '0') * 10 + (text[i + 1] - '0')); };
+
     const std::size_t size = text.size();
-    for (std::size_t i = 0; i < size; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (is_fnc1(c)) {
-            put(kValueFnc1);
-        } else if (starts_digit_pair(text, i, set)) {
-            switch_to(CodeSet::C, kValueCodeC);
-            put((c - '0') * 10 + (text[i + 1] - '0'));
+    std::size_t i = 0;
+    while (i < size) {
+        const CharRule rule = kCharRules[static_cast<unsigned char>(text[i])];
+        if (rule.plainSets & set) {
+            put_coded(rule.value, rule.code);
             ++i;
-        } else if (c < 31 || (set == CodeSet::A && c >= 33 && c <= 95)) {
-            switch_to(CodeSet::A, kValueCodeA);
-            put(c < 32 ? c + 64 : c - 32);
-        } else if (c >= 32 && c <= 126) {
-            switch_to(CodeSet::B, kValueCodeB);
-            put(c - 32);
+        } else if (starts_digit_pair(text, i, set)) {
+            switch_to(kSetC, kValueCodeC);
+            do {
+                put_pair(i);
+                i += 2;
+            } while (starts_digit_pair(text, i, kSetC));
+        } else {
+            ++i;
+            if (rule.sets == 0)
+                continue;  // dropped
+            if ((rule.sets & set) == 0) {
+                if (rule.sets & kSetB)
+                    switch_to(kSetB, kValueCodeB);
+                else
+                    switch_to(kSetA, kValueCodeA);
+            }
+            put_coded(rule.value, rule.code);
         }
     }
     *p++ = kCodeOfValue[static_cast<std::size_t>(sum % kModulus)];
@@ -159,25 +234,24 @@ int identifier_length(std::string_view text, std::size_t fnc1)
 char* Code128HR(const char* input)
 {
     const std::string_view text = clipped(input);
-    auto& out = g_code128HRResult;
-    out.clear();
+    char* const out = g_code128HRResult.data();
+    char* p = out;
     for (std::size_t off = 0; off < text.size(); ++off) {
-        int a = static_cast<unsigned char>(text[off]);
-        if (a == 230)
-            a = 202;
-        if (a == 202 && off + 3 < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[off]);
+        if ((c == 202 || c == 230) && off + 3 < text.size()) {
             const int length = identifier_length(text, off);
             if (length > 0) {
-                out.push('(');
-                out.append(text.substr(off + 1, static_cast<std::size_t>(length)));
-                out.push(')');
+                const std::string_view identifier = text.substr(off + 1, static_cast<std::size_t>(length));
+                *p++ = '(';
+                p = std::copy(identifier.begin(), identifier.end(), p);
+                *p++ = ')';
                 off += static_cast<std::size_t>(length);
             }
+            continue;  // the marker itself is not shown
         }
-        if (a < 32)
-            out.push(' ');
-        else if (a <= 127)
-            out.push(a);
+        *p = kShownAs[c];
+        p += *p != '\0' ? 1 : 0;
     }
-    return out.data();
+    *p = '\0';
+    return out;
 }

@@ -57,7 +57,7 @@ int check_code(long sum)
     long value = sum % kModulus;
     if (value < 0)
         value += kModulus;
-    return code_of_value(static_cast<int>(value));
+    return static_cast<unsigned char>(kCodeOfValue[static_cast<std::size_t>(value)]);
 }
 
 char* finish(char* begin, char* p, long sum)
@@ -105,7 +105,7 @@ char* Code128c(const char* input)
     long sum = kStartC - 39;
     for (std::size_t i = 0; i < count; i += 2) {
         const int value = (digits[i] - '0') * 10 + (digits[i + 1] - '0');
-        *p++ = static_cast<char>(code_of_value(value));
+        *p++ = kCodeOfValue[static_cast<std::size_t>(value)];
         sum += value * static_cast<long>(i / 2 + 1);
     }
     return finish(g_code128cResult.data(), p, sum);

@@ -50,15 +50,26 @@ std::size_t collect_digits(std::string_view text, char* digits)
 // multiple of 10.
 int mod10_check_digit(const char* digits, std::size_t count)
 {
-    int sum = 0;
-    int weight = 3;
-    for (std::size_t i = count; i-- > 0;) {
-        sum += (digits[i] - '0') * weight;
-        weight = 4 - weight;
+    int tripled = 0;  // the rightmost digit and every second one before it
+    int single = 0;   // the others
+    std::size_t i = count;
+    for (; i >= 2; i -= 2) {
+        tripled += digits[i - 1] - '0';
+        single += digits[i - 2] - '0';
     }
-    const int r = sum % 10;
+    if (i == 1)
+        tripled += digits[0] - '0';
+    const int r = (3 * tripled + single) % 10;
     return r == 0 ? 0 : 10 - r;
 }
+
+// Font character of every digit pair 0 to 99.
+constexpr auto kCodeOfPair = [] {
+    std::array<char, 100> codes{};
+    for (int v = 0; v < 100; ++v)
+        codes[static_cast<std::size_t>(v)] = static_cast<char>(code_of_pair(v));
+    return codes;
+}();
 
 // Start, one character per pair of the even count of digits, stop.
 char* encode_pairs(Result& out, const char* digits, std::size_t count)
@@ -66,7 +77,7 @@ char* encode_pairs(Result& out, const char* digits, std::size_t count)
     char* p = out.data();
     *p++ = static_cast<char>(kStart);
     for (std::size_t i = 0; i + 1 < count; i += 2)
-        *p++ = static_cast<char>(code_of_pair((digits[i] - '0') * 10 + (digits[i + 1] - '0')));
+        *p++ = kCodeOfPair[static_cast<std::size_t>((digits[i] - '0') * 10 + (digits[i + 1] - '0'))];
     *p++ = static_cast<char>(kStop);
     *p = '\0';
     return out.data();

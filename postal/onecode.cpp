@@ -13,20 +13,18 @@ namespace {
 
 // ---------------------------------------------------------------- routing
 
-constexpr std::size_t kRoutingCells = 12;  // cell 0 only ever takes a carry
-
-// What each routing length adds to the routing number before conversion, so
-// that the four layouts never share a value.
+// What each routing length adds to the routing number, so that the four
+// layouts never share a value.
 struct RoutingLayout {
     std::size_t length;
-    std::string_view addend;
+    std::uint64_t addend;
 };
 
 constexpr std::array<RoutingLayout, 4> kRoutingLayouts = {{
-    {0, "0"},
-    {5, "1"},
-    {9, "100001"},
-    {11, "1000100001"},
+    {0, 0},
+    {5, 1},
+    {9, 100001},
+    {11, 1000100001},
 }};
 
 const RoutingLayout* layout_for(std::size_t routingLength)
@@ -42,26 +40,6 @@ int digit_value(char c) { return c - '0'; }
 bool all_digits(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return quen::is_digit_char(static_cast<unsigned char>(c)); });
-}
-
-using RoutingCells = std::array<int, kRoutingCells>;
-
-// The routing digits right-aligned in the cells, plus the layout's addend.
-RoutingCells routing_cells(std::string_view routing, const RoutingLayout& layout)
-{
-    RoutingCells cells{};
-    for (std::size_t i = 0; i < routing.size(); ++i)
-        cells[kRoutingCells - routing.size() + i] = digit_value(routing[i]);
-    int carry = 0;
-    for (std::size_t i = 0; i < kRoutingCells; ++i) {
-        const std::size_t cell = kRoutingCells - 1 - i;
-        const std::string_view addend = layout.addend;
-        const int add = i < addend.size() ? digit_value(addend[addend.size() - 1 - i]) : 0;
-        const int sum = cells[cell] + add + carry;
-        cells[cell] = sum % 10;
-        carry = sum / 10;
-    }
-    return cells;
 }
 
 // ------------------------------------------------------------ binary value
@@ -107,23 +85,26 @@ Value scaled_sum(std::uint64_t head, std::uint64_t tail)
 // The routing number (digits and the layout's addend, below 10^12) times 10
 // plus the first tracking digit, times 5 plus the second (added as it is,
 // also when it is above 4), then times 10 for each further tracking digit.
-Value binary_value(std::string_view tracking, const RoutingCells& cells)
+Value binary_value(std::string_view tracking, std::string_view routing, const RoutingLayout& layout)
 {
-    std::uint64_t head = 0;
-    for (const int cell : cells)
-        head = head * 10 + static_cast<std::uint64_t>(cell);
+    std::uint64_t head = decimal(routing) + layout.addend;
     head = head * 10 + static_cast<std::uint64_t>(digit_value(tracking[0]));
     head = head * 5 + static_cast<std::uint64_t>(digit_value(tracking[1]));
     return scaled_sum(head, decimal(tracking.substr(kTrackingDigits - kTailDigits)));
 }
 
-// Byte i of the 13-byte big-endian form of the value.
-std::uint8_t value_byte(const Value& value, std::size_t i)
+// The 13-byte big-endian form of the value: its low 64 bits and the 40
+// above them.
+std::array<std::uint8_t, 13> value_bytes(const Value& value)
 {
-    const int shift = 8 * static_cast<int>(12 - i);
-    const std::uint64_t bits = shift >= kHalfBits ? value.high >> (shift - kHalfBits)
-                                                  : (value.low >> shift) | (value.high << (kHalfBits - shift));
-    return static_cast<std::uint8_t>(bits);
+    const std::uint64_t low64 = value.low | value.high << kHalfBits;
+    const std::uint64_t high40 = value.high >> (64 - kHalfBits);
+    std::array<std::uint8_t, 13> bytes{};
+    for (std::size_t i = 0; i < 8; ++i)
+        bytes[12 - i] = static_cast<std::uint8_t>(low64 >> (8 * i));
+    for (std::size_t i = 0; i < 5; ++i)
+        bytes[4 - i] = static_cast<std::uint8_t>(high40 >> (8 * i));
+    return bytes;
 }
 
 // The frame check sequence, a byte at a time: in eight steps the register's
@@ -155,12 +136,12 @@ constexpr auto kFrameTable = [] {
 std::uint16_t frame_check(const Value& value)
 {
     constexpr int kFirstByteBits = 6;
+    const std::array<std::uint8_t, 13> bytes = value_bytes(value);
     std::uint16_t frame = 0x7FF;
-    const std::uint8_t first = value_byte(value, 0);
     for (int bit = kFirstByteBits - 1; bit >= 0; --bit)
-        frame = frame_step(frame, ((first >> bit) & 1u) != 0);
+        frame = frame_step(frame, ((bytes[0] >> bit) & 1u) != 0);
     for (std::size_t i = 1; i < 13; ++i) {
-        const unsigned index = ((frame >> 3) ^ value_byte(value, i)) & 0xFFu;
+        const unsigned index = ((frame >> 3) ^ bytes[i]) & 0xFFu;
         frame = static_cast<std::uint16_t>((((frame & 0x7u) << 8) ^ kFrameTable[index]) & kFrameMask);
     }
     return frame;
@@ -206,8 +187,9 @@ Characters codewords(Value value, std::uint16_t frame)
 // falls inside the 78 entries of the 2-of-13 table.
 Characters characters(const Characters& words, std::uint16_t frame)
 {
-    const auto fiveOfThirteen = GetOneCodeCharacterTable(5);
-    const auto twoOfThirteen = GetOneCodeCharacterTable(2);
+    // Asked for once: the tables stay where they are once built.
+    static const std::span<const std::uint16_t> fiveOfThirteen = GetOneCodeCharacterTable(5);
+    static const std::span<const std::uint16_t> twoOfThirteen = GetOneCodeCharacterTable(2);
     Characters chars{};
     for (std::size_t i = 0; i < kCodewords; ++i) {
         const std::uint16_t c = words[i];
@@ -276,7 +258,7 @@ bool OneCodeEncodeFields(std::string_view tracking, std::string_view routing, st
     if (tracking.size() != kTrackingDigits || layout == nullptr || !all_digits(tracking) || !all_digits(routing))
         return false;
 
-    const Value value = binary_value(tracking, routing_cells(routing, *layout));
+    const Value value = binary_value(tracking, routing, *layout);
     const std::uint16_t frame = frame_check(value);
     const Characters chars = characters(codewords(value, frame), frame);
     for (std::size_t k = 0; k < kBars; ++k)
@@ -311,7 +293,7 @@ long Quenlix_Universal_OneCode(const char* input, char* result, long /*reserved*
         std::copy(kIncorrectData.begin(), kIncorrectData.end(), result);
         return kStatusOk;
     }
-    std::array<char, kMaxResult> bars{};
+    std::array<char, kMaxResult> bars;  // all written: the bars and a terminator
     OneCodeEncodeFields(digits.substr(0, kTrackingDigits), digits.substr(kTrackingDigits), bars);
     std::copy_n(bars.begin(), kBars, result);
     return kStatusOk;

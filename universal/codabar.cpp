@@ -32,27 +32,41 @@ char start_stop(const char* text)
     return text[0];
 }
 
-template <std::size_t Capacity>
-void put_character(quen::TextBuilder<Capacity>& glyphs, Ratio ratio, char c)
-{
-    const std::size_t entry = kCharacters.find(static_cast<char>(quen::toupper(static_cast<unsigned char>(c))));
-    if (entry != std::string_view::npos)
-        put_elements(glyphs, ratio, kElements[entry]);
-}
+// quen::toupper, usable in constant expressions.
+constexpr int upper(int c) { return c >= 'a' && c <= 'z' ? c - 32 : c; }
+
+// Each character's entry, -1 for one that Codabar lacks; lower-case "a" to
+// "d" count as the letters.
+constexpr auto kEntryOf = [] {
+    std::array<signed char, 256> entries{};
+    for (int c = 0; c < 256; ++c) {
+        const std::size_t at = kCharacters.find(static_cast<char>(upper(c)));
+        entries[static_cast<std::size_t>(c)] = static_cast<signed char>(at == std::string_view::npos ? -1 : at);
+    }
+    return entries;
+}();
+
+constexpr auto kGlyphs = pair_glyph_table<4>(kElements);
 
 }  // namespace
 
 long Quenlix_Universal_Codabar(const char* input, double ratio, const char* start, const char* stop, char* result,
                                long /*reserved*/)
 {
+    static_assert(kMaxCodabar < kMaxResult);
     const Input in = take_input(input);
     if (in.status != kDone)
         return in.status;
-    const Ratio r = ratio_of(ratio);
-    quen::TextBuilder<kMaxCodabar> glyphs;
-    put_character(glyphs, r, start_stop(start));
+    const auto& glyphsOf = kGlyphs[static_cast<std::size_t>(ratio_of(ratio))];
+    GlyphWriter glyphs(result);
+    const auto put_character = [&](char c) {
+        const int entry = kEntryOf[static_cast<unsigned char>(c)];
+        if (entry >= 0)
+            glyphs.append(glyphsOf[static_cast<std::size_t>(entry)]);
+    };
+    put_character(start_stop(start));
     for (const char c : in.text)
-        put_character(glyphs, r, c);
-    put_character(glyphs, r, start_stop(stop));
-    return deliver(glyphs, result);
+        put_character(c);
+    put_character(start_stop(stop));
+    return kDone;
 }

@@ -38,7 +38,6 @@ constexpr unsigned char kFirstAiMarker = 212;  // FNC1 and a 2-digit identifier
 constexpr unsigned char kLastAiMarker = 218;   // FNC1 and an 8-digit identifier
 
 using Text = quen::TextBuilder<kMaxInput>;
-using Glyphs = quen::TextBuilder<kMaxCode128>;
 
 bool is_digit(unsigned char c) { return quen::is_digit_char(c); }
 
@@ -55,14 +54,22 @@ int number_at(std::string_view text, std::size_t from, std::size_t count)
     return std::atoi(digits.data());
 }
 
-// The glyphs of symbol values with their running check sum.
+// The three width glyphs of every symbol value but the stop.
+constexpr auto kValueGlyphs = [] {
+    std::array<std::array<char, 3>, quen::code128::kStopValue> table{};
+    for (std::size_t v = 0; v < table.size(); ++v) {
+        const std::string_view widths = quen::code128::kWidthPatterns[v];
+        for (std::size_t k = 0; k < 3; ++k)
+            table[v][k] = width_glyph(widths[2 * k] - '0', widths[2 * k + 1] - '0');
+    }
+    return table;
+}();
+
+// The glyphs of symbol values with their running check sum, written straight
+// into the caller's buffer.
 class Symbol {
 public:
-    explicit Symbol(int start) : sum_(start)
-    {
-        glyphs_.clear();
-        draw(start);
-    }
+    Symbol(int start, char* result) : glyphs_(result), sum_(start) { draw(start); }
 
     void put(int value)
     {
@@ -70,22 +77,18 @@ public:
         sum_ += static_cast<long>(value) * position_++;
     }
 
-    const Glyphs& finish()
+    long finish()
     {
-        draw(static_cast<int>(quen::modulo(sum_, kModulus)));
+        static_assert(kMaxCode128 < kMaxResult);
+        draw(static_cast<int>(sum_ % kModulus));  // as quen::modulo gives it: the sum is never negative
         glyphs_.append(kStopGlyphs);
-        return glyphs_;
+        return kDone;
     }
 
 private:
-    void draw(int value)
-    {
-        const std::string_view widths = quen::code128::kWidthPatterns[static_cast<std::size_t>(value)];
-        for (std::size_t k = 0; k < 6; k += 2)
-            glyphs_.push(width_glyph(widths[k] - '0', widths[k + 1] - '0'));
-    }
+    void draw(int value) { glyphs_.append(kValueGlyphs[static_cast<std::size_t>(value)]); }
 
-    Glyphs glyphs_;
+    GlyphWriter glyphs_;
     long sum_;
     long position_ = 1;
 };
@@ -102,6 +105,10 @@ class DigitSums {
 public:
     explicit DigitSums(std::string_view text)
     {
+        // Only the entries up to the text's length and its digit count are
+        // ever written or read, so the arrays are not cleared first.
+        sums_[0][0] = 0;
+        sums_[1][0] = 0;
         int count = 0;
         for (std::size_t i = 0; i < text.size(); ++i) {
             before_[i] = count;
@@ -129,8 +136,8 @@ public:
     }
 
 private:
-    std::array<int, kMaxInput + 1> before_{};
-    std::array<std::array<int, kMaxInput + 1>, 2> sums_{};
+    std::array<int, kMaxInput + 1> before_;
+    std::array<std::array<int, kMaxInput + 1>, 2> sums_;
 };
 
 // "~mNN" at i: the check digit of the NN digits before it (all of them for
@@ -233,9 +240,12 @@ std::size_t digit_run(std::string_view text, std::size_t i)
 
 class AutoEncoder {
 public:
-    explicit AutoEncoder(std::string_view text) : text_(text), start_(choose_start(text)), set_(start_.set), symbol_(start_.value) {}
+    AutoEncoder(std::string_view text, char* result)
+        : text_(text), start_(choose_start(text)), set_(start_.set), symbol_(start_.value, result)
+    {
+    }
 
-    const Glyphs& encode()
+    long encode()
     {
         std::size_t i = 0;
         while (i < text_.size())
@@ -304,7 +314,7 @@ private:
 long encode_auto(std::string_view in, long tilde, char* result)
 {
     const Text text = prepare(in, tilde, Reader::Barcode);
-    return deliver(AutoEncoder(text.view()).encode(), result);
+    return AutoEncoder(text.view(), result).encode();
 }
 
 // ---------------------------------------------------------------------------
@@ -338,7 +348,8 @@ long write_human_readable(std::string_view in, long tilde, char* result)
 {
     const Text text = prepare(in, tilde, Reader::HumanReadable);
     const std::string_view t = text.view();
-    quen::TextBuilder<kMaxCode128HR> line;
+    static_assert(kMaxCode128HR < kMaxResult);
+    GlyphWriter line(result);
     for (std::size_t i = 0; i < t.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(t[i]);
         if (opens_identifier(c) && i + 2 < t.size()) {
@@ -356,7 +367,7 @@ long write_human_readable(std::string_view in, long tilde, char* result)
             line.push(c);
         }
     }
-    return deliver(line, result);
+    return kDone;
 }
 
 // ---------------------------------------------------------------------------
@@ -367,13 +378,13 @@ long write_human_readable(std::string_view in, long tilde, char* result)
 // the data: it is dropped like every other character out of range.
 long encode_fixed(std::string_view in, int start, char* result)
 {
-    Symbol symbol(start);
+    Symbol symbol(start, result);
     for (const char ch : in) {
         const unsigned char c = static_cast<unsigned char>(ch);
         if (c >= 32 && c <= 137)
             symbol.put(c - 32);
     }
-    return deliver(symbol.finish(), result);
+    return symbol.finish();
 }
 
 long encode_pairs(std::string_view in, char* result)
@@ -383,14 +394,14 @@ long encode_pairs(std::string_view in, char* result)
         if (is_digit(static_cast<unsigned char>(c)))
             digits.push(c);
     std::size_t i = 0;
-    Symbol symbol(kStartC);
+    Symbol symbol(kStartC, result);
     if (digits.size() % 2 == 1) {  // a leading 0 makes the count even
         symbol.put(digits[0] - '0');
         i = 1;
     }
     for (; i < digits.size(); i += 2)
         symbol.put((digits[i] - '0') * 10 + (digits[i + 1] - '0'));
-    return deliver(symbol.finish(), result);
+    return symbol.finish();
 }
 
 // GS1-128 data begins with an FNC1 that survives the tilde escapes: the

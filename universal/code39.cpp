@@ -30,26 +30,43 @@ constexpr std::array<std::string_view, 44> kElements = {
     "nwnwnnnwnn", "nwnnnwnwnn", "nnnwnwnwnn", "nwnnwnwnnn",                // / + % *
 };
 
+// quen::toupper, usable in constant expressions.
+constexpr int upper(int c) { return c >= 'a' && c <= 'z' ? c - 32 : c; }
+
+// Each character's value, -1 for one that Code 39 lacks; lower case counts
+// as upper case.
+constexpr auto kValueOf = [] {
+    std::array<signed char, 256> values{};
+    for (int c = 0; c < 256; ++c) {
+        const std::size_t at = kCharacters.find(static_cast<char>(upper(c)));
+        values[static_cast<std::size_t>(c)] = static_cast<signed char>(at == std::string_view::npos ? -1 : at);
+    }
+    return values;
+}();
+
+constexpr auto kGlyphs = pair_glyph_table<5>(kElements);
+
 }  // namespace
 
 long Quenlix_Universal_C39(const char* input, double ratio, long check, char* result, long /*reserved*/)
 {
+    static_assert(kMaxCode39 < kMaxResult);
     const Input in = take_input(input);
     if (in.status != kDone)
         return in.status;
-    const Ratio r = ratio_of(ratio);
-    quen::TextBuilder<kMaxCode39> glyphs;
-    put_elements(glyphs, r, kElements[kStartStop]);
+    const auto& glyphsOf = kGlyphs[static_cast<std::size_t>(ratio_of(ratio))];
+    GlyphWriter glyphs(result);
+    glyphs.append(glyphsOf[kStartStop]);
     long sum = 0;
     for (const char c : in.text) {
-        const std::size_t value = kCharacters.find(static_cast<char>(quen::toupper(static_cast<unsigned char>(c))));
-        if (value == std::string_view::npos)
+        const int value = kValueOf[static_cast<unsigned char>(c)];
+        if (value < 0)
             continue;
-        put_elements(glyphs, r, kElements[value]);
-        sum += static_cast<long>(value);
+        glyphs.append(glyphsOf[static_cast<std::size_t>(value)]);
+        sum += value;
     }
     if (check != 0)
-        put_elements(glyphs, r, kElements[static_cast<std::size_t>(quen::modulo(sum, kModulus))]);
-    put_elements(glyphs, r, kElements[kStartStop]);
-    return deliver(glyphs, result);
+        glyphs.append(glyphsOf[static_cast<std::size_t>(sum % kModulus)]);
+    glyphs.append(glyphsOf[kStartStop]);
+    return kDone;
 }

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <string_view>
 
 #include "quenlix/text_builder.h"
 #include "quenlix/universal.h"
+#include "quenlix/universal_font.h"
 
 namespace quen::universal {
 
@@ -27,14 +29,41 @@ inline Input take_input(const char* input)
     return {text, text.empty() ? kEmptyInput : kDone};
 }
 
-// Copies the glyphs to the caller's buffer, without a terminator.
-template <std::size_t Capacity>
-long deliver(const TextBuilder<Capacity>& glyphs, char* result)
+// The caller's zero-filled result buffer, written glyph by glyph from its
+// first byte, without a terminator. It holds kMaxResult bytes and every
+// encoder's longest result (the kMax constants) is shorter, so no bound is
+// checked per glyph.
+class GlyphWriter {
+public:
+    explicit GlyphWriter(char* result) : next_(result) {}
+
+    void push(int code) { *next_++ = static_cast<char>(code); }
+
+    template <std::size_t N>
+    void append(const std::array<char, N>& glyphs)
+    {
+        next_ = std::copy(glyphs.begin(), glyphs.end(), next_);
+    }
+
+    void append(std::string_view glyphs) { next_ = std::copy(glyphs.begin(), glyphs.end(), next_); }
+
+private:
+    char* next_;
+};
+
+inline constexpr std::size_t kRatios = 3;
+
+// The pair glyphs of element strings ("n" and "w", bar first) at every ratio,
+// worked out once: [ratio][entry] gives the Pairs glyphs of an entry.
+template <std::size_t Pairs, std::size_t Count>
+constexpr auto pair_glyph_table(const std::array<std::string_view, Count>& elements)
 {
-    static_assert(Capacity < kMaxResult, "the caller's buffer holds kMaxResult bytes");
-    const std::string_view text = glyphs.view();
-    std::copy(text.begin(), text.end(), result);
-    return kDone;
+    std::array<std::array<std::array<char, Pairs>, Count>, kRatios> table{};
+    for (std::size_t r = 0; r < kRatios; ++r)
+        for (std::size_t e = 0; e < Count; ++e)
+            for (std::size_t k = 0; k < Pairs; ++k)
+                table[r][e][k] = pair_glyph(static_cast<Ratio>(r), elements[e][2 * k], elements[e][2 * k + 1]);
+    return table;
 }
 
 // The digit that brings a check sum up to a multiple of 10.

@@ -20,60 +20,71 @@ constexpr std::array<std::string_view, 10> kDigitElements = {
 constexpr std::string_view kStartElements = "nnnn";
 constexpr std::string_view kStopElements = "wnnn";
 
-using Digits = quen::TextBuilder<kMaxInput + 2>;  // the data, a check digit and a leading zero
-
-int check_digit(std::string_view digits)
-{
-    long sum = 0;
-    int weight = 3;
-    for (auto c = digits.rbegin(); c != digits.rend(); ++c) {
-        sum += weight * (*c - '0');
-        weight = 4 - weight;
+// The digits to draw: the data digits, the check digit when asked for, and a
+// leading zero when their number is odd. The zero has its place in front.
+class Digits {
+public:
+    Digits(std::string_view input, bool withCheck)
+    {
+        for (const char c : input) {
+            digits_[1 + count_] = c;
+            count_ += quen::is_digit_char(static_cast<unsigned char>(c)) ? 1 : 0;
+        }
+        if (withCheck) {
+            digits_[1 + count_] = static_cast<char>('0' + check_digit({digits_.data() + 1, count_}));
+            ++count_;
+        }
+        digits_[0] = '0';
+        first_ = count_ % 2 == 0 ? 1 : 0;
     }
-    return mod10_check_digit(sum);
-}
 
-// The data digits, the check digit when asked for, and a leading zero when
-// their number is odd.
-Digits digits_to_draw(std::string_view input, bool withCheck)
-{
-    Digits data;
-    for (const char c : input)
-        if (quen::is_digit_char(static_cast<unsigned char>(c)))
-            data.push(c);
-    if (withCheck)
-        data.push('0' + check_digit(data.view()));
-    if (data.size() % 2 == 0)
-        return data;
-    Digits even;
-    even.push('0');
-    even.append(data.view());
-    return even;
-}
+    std::string_view view() const { return {digits_.data() + first_, count_ + 1 - first_}; }
 
-// The first digit draws the bars, the second the spaces between them.
-template <std::size_t Capacity>
-void put_pair(quen::TextBuilder<Capacity>& glyphs, Ratio ratio, char first, char second)
-{
-    const std::string_view bars = kDigitElements[static_cast<std::size_t>(first - '0')];
-    const std::string_view spaces = kDigitElements[static_cast<std::size_t>(second - '0')];
-    for (std::size_t k = 0; k < bars.size(); ++k)
-        glyphs.push(pair_glyph(ratio, bars[k], spaces[k]));
-}
+private:
+    static int check_digit(std::string_view digits)
+    {
+        long sum = 0;
+        int weight = 3;
+        for (auto c = digits.rbegin(); c != digits.rend(); ++c) {
+            sum += weight * (*c - '0');
+            weight = 4 - weight;
+        }
+        return mod10_check_digit(sum);
+    }
+
+    std::array<char, 1 + kMaxInput + 1> digits_;  // the zero, the data and the check digit
+    std::size_t count_ = 0;
+    std::size_t first_ = 0;
+};
+
+// The glyphs of each digit pair: the first digit draws the bars, the second
+// the spaces between them. [ratio][pair value].
+constexpr auto kDigitPairGlyphs = [] {
+    std::array<std::array<std::array<char, 5>, 100>, kRatios> table{};
+    for (std::size_t r = 0; r < kRatios; ++r)
+        for (std::size_t pair = 0; pair < 100; ++pair)
+            for (std::size_t k = 0; k < 5; ++k)
+                table[r][pair][k] =
+                    pair_glyph(static_cast<Ratio>(r), kDigitElements[pair / 10][k], kDigitElements[pair % 10][k]);
+    return table;
+}();
 
 }  // namespace
 
 long Quenlix_Universal_I2of5(const char* input, double ratio, long check, char* result, long /*reserved*/)
 {
+    static_assert(kMaxI2of5 < kMaxResult);
     const Input in = take_input(input);
     if (in.status != kDone)
         return in.status;
     const Ratio r = ratio_of(ratio);
-    const Digits digits = digits_to_draw(in.text, check != 0);
-    quen::TextBuilder<kMaxI2of5> glyphs;
+    const Digits digits(in.text, check != 0);
+    const std::string_view draw = digits.view();
+    const auto& pairGlyphs = kDigitPairGlyphs[static_cast<std::size_t>(r)];
+    GlyphWriter glyphs(result);
     put_elements(glyphs, r, kStartElements);
-    for (std::size_t i = 0; i < digits.size(); i += 2)
-        put_pair(glyphs, r, static_cast<char>(digits[i]), static_cast<char>(digits[i + 1]));
+    for (std::size_t i = 0; i < draw.size(); i += 2)
+        glyphs.append(pairGlyphs[static_cast<std::size_t>((draw[i] - '0') * 10 + (draw[i + 1] - '0'))]);
     put_elements(glyphs, r, kStopElements);
-    return deliver(glyphs, result);
+    return kDone;
 }

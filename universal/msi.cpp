@@ -23,13 +23,17 @@ constexpr std::array<int, 10> kDoubledDigitSums = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9}
 
 std::array<char, 2> g_msiCheckDigit{};
 
-template <std::size_t Capacity>
-void put_digit(quen::TextBuilder<Capacity>& glyphs, Ratio ratio, char digit)
-{
-    const int bits = digit - '0';
-    for (int bit = 3; bit >= 0; --bit)
-        put_elements(glyphs, ratio, kBitElements[static_cast<std::size_t>((bits >> bit) & 1)]);
-}
+// The four pair glyphs of each digit, one per bit: [ratio][digit].
+constexpr auto kDigitGlyphs = [] {
+    std::array<std::array<std::array<char, 4>, 10>, kRatios> table{};
+    for (std::size_t r = 0; r < kRatios; ++r)
+        for (std::size_t digit = 0; digit < 10; ++digit)
+            for (std::size_t k = 0; k < 4; ++k) {
+                const std::string_view elements = kBitElements[(digit >> (3 - k)) & 1];
+                table[r][digit][k] = pair_glyph(static_cast<Ratio>(r), elements[0], elements[1]);
+            }
+    return table;
+}();
 
 }  // namespace
 
@@ -53,23 +57,28 @@ const char* uCalcMSICheckDigit(const char* digits)
 
 long Quenlix_Universal_MSI(const char* input, double ratio, long check, char* result, long /*reserved*/)
 {
+    static_assert(kMaxMsi < kMaxResult);
     const Input in = take_input(input);
     if (in.status != kDone)
         return in.status;
-    quen::TextBuilder<kMaxInput + 1> digits;  // and the check digit
-    for (const char c : in.text)
-        if (quen::is_digit_char(static_cast<unsigned char>(c)))
-            digits.push(c);
-    if (digits.size() == 0)
+    std::array<char, kMaxInput + 2> digits;  // the data, the check digit and a terminator
+    std::size_t count = 0;
+    for (const char c : in.text) {
+        digits[count] = c;
+        count += quen::is_digit_char(static_cast<unsigned char>(c)) ? 1 : 0;
+    }
+    if (count == 0)
         return kEmptyInput;
+    digits[count] = '\0';
     if (check != 0)
-        digits.append(uCalcMSICheckDigit(digits.data()));
+        digits[count++] = uCalcMSICheckDigit(digits.data())[0];
 
     const Ratio r = ratio_of(ratio);
-    quen::TextBuilder<kMaxMsi> glyphs;
+    const auto& digitGlyphs = kDigitGlyphs[static_cast<std::size_t>(r)];
+    GlyphWriter glyphs(result);
     put_elements(glyphs, r, kStartElements);
-    for (const char digit : digits.view())
-        put_digit(glyphs, r, digit);
+    for (std::size_t i = 0; i < count; ++i)
+        glyphs.append(digitGlyphs[static_cast<std::size_t>(digits[i] - '0')]);
     put_elements(glyphs, r, kStopElements);
-    return deliver(glyphs, result);
+    return kDone;
 }

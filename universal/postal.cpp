@@ -1,6 +1,7 @@
 // POSTNET and PLANET for the Universal font: five postal bars per digit,
 // between two tall frame bars, with the optional check digit.
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -23,26 +24,26 @@ enum class Digitless { Drawn, Refused };
 
 long encode(const char* input, long check, char* result, const DigitGlyphs& table, Digitless digitless)
 {
+    static_assert(kMaxPostal < kMaxResult);
     const Input in = take_input(input);
     if (in.status != kDone)
         return in.status;
-    quen::TextBuilder<kMaxPostal> glyphs;
+    const auto is_digit = [](char c) { return quen::is_digit_char(static_cast<unsigned char>(c)); };
+    if (digitless == Digitless::Refused && std::none_of(in.text.begin(), in.text.end(), is_digit))
+        return kEmptyInput;
+    GlyphWriter glyphs(result);
     glyphs.push(kTallBar);
     long sum = 0;
-    bool anyDigit = false;
     for (const char c : in.text) {
-        if (!quen::is_digit_char(static_cast<unsigned char>(c)))
+        if (!is_digit(c))
             continue;
         glyphs.append(table[static_cast<std::size_t>(c - '0')]);
         sum += c - '0';
-        anyDigit = true;
     }
-    if (!anyDigit && digitless == Digitless::Refused)
-        return kEmptyInput;
     if (check != 0)
         glyphs.append(table[static_cast<std::size_t>(mod10_check_digit(sum))]);
     glyphs.push(kTallBar);
-    return deliver(glyphs, result);
+    return kDone;
 }
 
 }  // namespace

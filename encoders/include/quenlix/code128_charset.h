@@ -3,6 +3,8 @@
 // value + 39. The space is never emitted.
 #pragma once
 
+#include <array>
+
 namespace quen::code128 {
 
 inline constexpr int kCodeC = 138;   // value 99
@@ -21,6 +23,16 @@ inline constexpr int code_of_value(int value)
         return 133;
     return value <= 94 ? value + 32 : value + 39;
 }
+
+// code_of_value of every symbol value, 0 to the stop's 106, looked up rather
+// than computed.
+inline constexpr auto kCodeOfValue = [] {
+    constexpr int kValues = kStop - 39 + 1;
+    std::array<char, kValues> codes{};
+    for (int v = 0; v < kValues; ++v)
+        codes[static_cast<std::size_t>(v)] = static_cast<char>(code_of_value(v));
+    return codes;
+}();
 
 // The value a font character stands for; -1 for codes that are no symbol.
 inline constexpr int value_of_code(int code)

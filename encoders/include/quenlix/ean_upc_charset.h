@@ -72,13 +72,16 @@ inline constexpr int value_of(char digit) { return digit - '0'; }
 // Modulo-10 check digit: weights 3 and 1 alternate, 3 at the rightmost digit.
 inline int check_digit(std::string_view digits)
 {
-    long sum = 0;
-    long weight = 3;
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        sum += value_of(*it) * weight;
-        weight = 4 - weight;
+    long tripled = 0;  // the rightmost digit and every second one before it
+    long single = 0;   // the others
+    std::size_t i = digits.size();
+    for (; i >= 2; i -= 2) {
+        tripled += value_of(digits[i - 1]);
+        single += value_of(digits[i - 2]);
     }
-    const long rest = modulo(sum, 10);
+    if (i == 1)
+        tripled += value_of(digits[0]);
+    const long rest = (3 * tripled + single) % 10;  // as modulo() gives it: the sign follows the sum
     return rest == 0 ? 0 : static_cast<int>(10 - rest);
 }
 
@@ -88,10 +91,10 @@ inline std::string_view add_on_parity(std::string_view addOn)
     if (addOn.size() == 5) {
         const long sum = 3L * (value_of(addOn[0]) + value_of(addOn[2]) + value_of(addOn[4])) +
                          9L * (value_of(addOn[1]) + value_of(addOn[3]));
-        return kAddOn5Parity[static_cast<std::size_t>(modulo(sum, 10))];
+        return kAddOn5Parity[static_cast<std::size_t>(sum % 10)];
     }
     const long value = 10L * value_of(addOn[0]) + value_of(addOn[1]);
-    return kAddOn2Parity[static_cast<std::size_t>(modulo(value, 4))];
+    return kAddOn2Parity[static_cast<std::size_t>(value % 4)];
 }
 
 inline constexpr std::size_t kMaxAddOnDigits = 5;
@@ -112,6 +115,50 @@ void append_add_on(TextBuilder<Capacity>& out, std::string_view addOn)
         out.push(glyphs[static_cast<std::size_t>(value_of(addOn[i]))]);
     }
 }
+
+// The same, written from p on; returns the end.
+inline char* write_add_on(char* p, std::string_view addOn)
+{
+    const std::string_view parity = add_on_parity(addOn);
+    *p++ = kAddOnStart;
+    for (std::size_t i = 0; i < addOn.size(); ++i) {
+        if (i > 0)
+            *p++ = kAddOnSeparator;
+        const auto& glyphs = parity[i] == 'B' ? kAddOnSetB : kAddOnSetA;
+        *p++ = glyphs[static_cast<std::size_t>(value_of(addOn[i]))];
+    }
+    return p;
+}
+
+// The first Capacity digits of a zero-terminated text (or of its first
+// lookAt characters), in order, and whether more digits follow them. Reading
+// stops at the first digit too many, so a long text costs no more than a
+// short one.
+template <std::size_t Capacity>
+class FirstDigits {
+public:
+    explicit FirstDigits(const char* text, std::size_t lookAt = static_cast<std::size_t>(-1))
+    {
+        for (std::size_t k = 0; k < lookAt && text[k] != '\0'; ++k) {
+            if (!is_digit_char(static_cast<unsigned char>(text[k])))
+                continue;
+            if (count_ == Capacity) {
+                more_ = true;
+                break;
+            }
+            kept_[count_++] = text[k];
+        }
+    }
+
+    std::size_t count() const { return count_; }
+    bool more() const { return more_; }
+    std::string_view kept() const { return {kept_.data(), count_}; }
+
+private:
+    std::array<char, Capacity> kept_;
+    std::size_t count_ = 0;
+    bool more_ = false;
+};
 
 // The digits of a text in order: the first Capacity of them kept, all counted.
 template <std::size_t Capacity>

@@ -13,6 +13,10 @@ namespace quen {
 template <std::size_t Capacity>
 class TextBuilder {
 public:
+    // Only the characters up to the terminator are ever written or read, so
+    // the area is not cleared first: a builder costs nothing to make.
+    TextBuilder() { chars_[0] = '\0'; }
+
     void clear()
     {
         length_ = 0;
@@ -39,7 +43,7 @@ public:
     unsigned char operator[](std::size_t i) const { return static_cast<unsigned char>(chars_[i]); }
 
 private:
-    std::array<char, Capacity + 1> chars_{};
+    std::array<char, Capacity + 1> chars_;
     std::size_t length_ = 0;
 };
 

@@ -46,9 +46,10 @@ constexpr char pair_glyph(Ratio ratio, char bar, char space)
 // A bar of `bar` modules followed by a space of `space` modules, 1 to 4 each.
 constexpr char width_glyph(int bar, int space) { return static_cast<char>('A' + 4 * (bar - 1) + (space - 1)); }
 
-// Writes an element string of "n" and "w", bar first, as pair glyphs.
-template <std::size_t Capacity>
-void put_elements(TextBuilder<Capacity>& out, Ratio ratio, std::string_view elements)
+// Writes an element string of "n" and "w", bar first, as pair glyphs to a
+// TextBuilder or anything else with push().
+template <typename Glyphs>
+void put_elements(Glyphs& out, Ratio ratio, std::string_view elements)
 {
     for (std::size_t i = 0; i + 1 < elements.size(); i += 2)
         out.push(pair_glyph(ratio, elements[i], elements[i + 1]));
