@@ -1,6 +1,10 @@
 // Small helpers for writing expected encoder output as lists of codes.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -30,6 +34,26 @@ inline std::string text(std::initializer_list<Piece> pieces)
     for (const auto& p : pieces)
         out += p.text;
     return out;
+}
+
+using StatusEncoder = long (*)(const char* input, char* result, long reserved);
+
+struct Encoded {
+    long status;
+    std::string text;
+};
+
+// Runs a status-returning encoder as the handlers do: a zero-filled 1024-byte
+// buffer. Nothing may be written after the result.
+inline Encoded encode(StatusEncoder encoder, const char* input)
+{
+    std::array<char, 1024> buffer{};
+    const long status = encoder(input, buffer.data(), 0);
+    const std::string result(buffer.data());
+    EXPECT_TRUE(std::all_of(buffer.begin() + static_cast<long>(result.size()), buffer.end(),
+                            [](char c) { return c == '\0'; }))
+        << "bytes written after the result";
+    return {status, result};
 }
 
 }  // namespace quen::test

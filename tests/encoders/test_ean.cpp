@@ -9,29 +9,11 @@
 #include "quenlix/ean.h"
 
 using quen::test::codes;
+using quen::test::encode;
+using quen::test::Encoded;
 using quen::test::text;
 
 namespace {
-
-using Encoder = long (*)(const char*, char*, long);
-
-struct Encoded {
-    long status;
-    std::string text;
-};
-
-// Runs an encoder as the handlers do: a zero-filled 1024-byte buffer. Nothing
-// may be written after the result.
-Encoded encode(Encoder encoder, const char* input)
-{
-    std::array<char, 1024> buffer{};
-    const long status = encoder(input, buffer.data(), 0);
-    const std::string result(buffer.data());
-    EXPECT_TRUE(std::all_of(buffer.begin() + static_cast<long>(result.size()), buffer.end(),
-                            [](char c) { return c == '\0'; }))
-        << "bytes written after the result";
-    return {status, result};
-}
 
 // The digit a main-symbol character of sets A, B or C stands for.
 int digit_of(char c)
@@ -210,7 +192,7 @@ TEST(EAN13, CheckDigitPassesGs1Validation)
 
 TEST(EANEncoders, RefuseNullAndEmptyInputWithoutWriting)
 {
-    for (const Encoder encoder : {Quenlix_EAN8, Quenlix_EAN13}) {
+    for (const quen::test::StatusEncoder encoder : {Quenlix_EAN8, Quenlix_EAN13}) {
         std::array<char, 1024> buffer;
         buffer.fill('x');
         EXPECT_EQ(encoder(nullptr, buffer.data(), 0), 1);

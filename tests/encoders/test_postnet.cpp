@@ -4,27 +4,15 @@
 #include <array>
 #include <string>
 
+#include "codes.h"
 #include "quenlix/postnet.h"
+
+using quen::test::Encoded;
 
 namespace {
 
-struct Encoded {
-    long status;
-    std::string text;
-};
-
-// Runs the encoder as the handler does: a zero-filled 1024-byte buffer.
-// Nothing may be written after the result.
-Encoded encode(const char* input)
-{
-    std::array<char, 1024> buffer{};
-    const long status = Quenlix_Postnet(input, buffer.data(), 0);
-    const std::string result(buffer.data());
-    EXPECT_TRUE(std::all_of(buffer.begin() + static_cast<long>(result.size()), buffer.end(),
-                            [](char c) { return c == '\0'; }))
-        << "bytes written after the result";
-    return {status, result};
-}
+// The encoder as the handler runs it.
+Encoded encode(const char* input) { return quen::test::encode(Quenlix_Postnet, input); }
 
 }  // namespace
 

@@ -9,29 +9,11 @@
 #include "quenlix/upc.h"
 
 using quen::test::codes;
+using quen::test::encode;
+using quen::test::Encoded;
 using quen::test::text;
 
 namespace {
-
-using Encoder = long (*)(const char*, char*, long);
-
-struct Encoded {
-    long status;
-    std::string text;
-};
-
-// Runs an encoder as the handlers do: a zero-filled 1024-byte buffer. Nothing
-// may be written after the result.
-Encoded encode(Encoder encoder, const char* input)
-{
-    std::array<char, 1024> buffer{};
-    const long status = encoder(input, buffer.data(), 0);
-    const std::string result(buffer.data());
-    EXPECT_TRUE(std::all_of(buffer.begin() + static_cast<long>(result.size()), buffer.end(),
-                            [](char c) { return c == '\0'; }))
-        << "bytes written after the result";
-    return {status, result};
-}
 
 std::string expand(const std::string& upce)
 {
@@ -222,7 +204,7 @@ TEST(UPCe, UnusableDigitCountsGiveNothing)
 
 TEST(UPCEncoders, RefuseNullAndEmptyInputWithoutWriting)
 {
-    for (const Encoder encoder : {Quenlix_UPCa, Quenlix_UPCe}) {
+    for (const quen::test::StatusEncoder encoder : {Quenlix_UPCa, Quenlix_UPCe}) {
         std::array<char, 1024> buffer;
         buffer.fill('x');
         EXPECT_EQ(encoder(nullptr, buffer.data(), 0), 1);
