@@ -1,6 +1,6 @@
-#include "unicode.h"
+#include "utf/utf.h"
 
-namespace quensim {
+namespace quen::utf {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -82,4 +82,4 @@ std::string utf16_to_utf8(std::u16string_view in)
     return out;
 }
 
-}  // namespace quensim
+}  // namespace quen::utf
