@@ -2,6 +2,7 @@
 
 #include "quenlix/ean.h"
 
+#include <array>
 #include <string_view>
 
 #include "quenlix/ean_upc_charset.h"
@@ -13,6 +14,16 @@ namespace {
 constexpr std::size_t kEan8Digits = 7;   // without the check digit
 constexpr std::size_t kEan13Digits = 12;
 constexpr std::size_t kEan13LongestForm = 18;  // number, check digit, 5-digit add-on
+
+// The first character of the set of each left-half digit ("0" for set A,
+// "A" for set B), by the leading digit.
+constexpr auto kEan13LeftSetStarts = [] {
+    std::array<std::array<char, 6>, 10> starts{};
+    for (std::size_t leading = 0; leading < 10; ++leading)
+        for (std::size_t i = 0; i < 6; ++i)
+            starts[leading][i] = static_cast<char>(digit_code(kEan13Parity[leading][i], 0));
+    return starts;
+}();
 
 bool is_empty(const char* input, const char* result)
 {
@@ -51,14 +62,14 @@ long Quenlix_EAN13(const char* input, char* result, long /*reserved*/)
 
     const std::string_view number = parts.number;
     const int leading = value_of(number[0]);
-    const std::string_view parity = kEan13Parity[static_cast<std::size_t>(leading)];
+    const auto& setStarts = kEan13LeftSetStarts[static_cast<std::size_t>(leading)];
 
     const int check = check_digit(number);
     char* p = result;
     *p++ = static_cast<char>(text_digit_code(leading));
     *p++ = kNormalGuard;
     for (std::size_t i = 0; i < 6; ++i)
-        *p++ = static_cast<char>(digit_code(parity[i], value_of(number[i + 1])));
+        *p++ = static_cast<char>(setStarts[i] + value_of(number[i + 1]));
     *p++ = kCentreGuard;
     for (std::size_t i = 7; i < kEan13Digits; ++i)  // the right half is all set C
         *p++ = static_cast<char>(set_c_code(value_of(number[i])));

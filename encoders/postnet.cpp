@@ -2,11 +2,6 @@
 
 #include "quenlix/postnet.h"
 
-#include <cstring>
-#include <string_view>
-
-#include "quenlix/text_helpers.h"
-
 using namespace quen::postnet;
 
 long Quenlix_Postnet(const char* input, char* result, long /*reserved*/)
@@ -15,14 +10,15 @@ long Quenlix_Postnet(const char* input, char* result, long /*reserved*/)
         return 1;
     char* p = result;
     *p++ = kStartFrame;
-    long sum = 0;
-    for (const char c : std::string_view(input, strnlen(input, kMaxInput))) {
-        if (quen::is_digit_char(static_cast<unsigned char>(c))) {
-            *p++ = c;
-            sum += c - '0';
-        }
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < kMaxInput && input[i] != '\0'; ++i) {
+        const unsigned value = static_cast<unsigned char>(input[i] - '0');
+        const bool isDigit = value < 10;
+        *p = input[i];  // kept only when it is a digit
+        p += isDigit ? 1 : 0;
+        sum += isDigit ? value : 0;
     }
-    const long rest = sum % 10;
+    const unsigned rest = sum % 10;
     *p++ = static_cast<char>('0' + (rest == 0 ? 0 : 10 - rest));
     *p = kEndFrame;
     return 0;

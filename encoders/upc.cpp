@@ -28,6 +28,27 @@ constexpr std::array<std::string_view, 10> kUpceExpansions = {
     "01234577776", "01234577776", "01234577776", "01234577776", "01234577776",  // product 5 to 9
 };
 
+// The same layouts as positions.
+constexpr auto kUpceLayouts = [] {
+    std::array<std::array<unsigned char, kUpcaDigits>, 10> layouts{};
+    for (std::size_t e = 0; e < layouts.size(); ++e)
+        for (std::size_t i = 0; i < kUpcaDigits; ++i)
+            layouts[e][i] = static_cast<unsigned char>(kUpceExpansions[e][i] - '0');
+    return layouts;
+}();
+
+// The first character of the set of each UPC-E digit ("0" for set A, "A" for
+// set B), by number system 1 or other, and by check digit.
+constexpr auto kUpceSetStarts = [] {
+    std::array<std::array<std::array<char, kUpceDigits>, 10>, 2> starts{};
+    for (std::size_t check = 0; check < 10; ++check)
+        for (std::size_t i = 0; i < kUpceDigits; ++i) {
+            starts[0][check][i] = static_cast<char>(digit_code(kUpceParityOtherNumberSystems[check][i], 0));
+            starts[1][check][i] = static_cast<char>(digit_code(kUpceParityNumberSystem1[check][i], 0));
+        }
+    return starts;
+}();
+
 bool is_empty(const char* input, const char* result)
 {
     return input == nullptr || result == nullptr || input[0] == '\0';
@@ -80,12 +101,11 @@ bool compress_to_upce(std::string_view number, std::array<char, kUpceDigits>& up
 // text. Written from p on; returns the end.
 char* write_upce_symbol(char* p, char numberSystem, const std::array<char, kUpceDigits>& upce, int check)
 {
-    const auto& parities = numberSystem == '1' ? kUpceParityNumberSystem1 : kUpceParityOtherNumberSystems;
-    const std::string_view parity = parities[static_cast<std::size_t>(check)];
+    const auto& setStarts = kUpceSetStarts[numberSystem == '1' ? 1 : 0][static_cast<std::size_t>(check)];
     *p++ = static_cast<char>(text_digit_code(numberSystem == '0' ? 0 : 1));
     *p++ = kNormalGuard;
     for (std::size_t i = 0; i < kUpceDigits; ++i)
-        *p++ = static_cast<char>(digit_code(parity[i], value_of(upce[i])));
+        *p++ = static_cast<char>(setStarts[i] + value_of(upce[i]));
     *p++ = kUpceEndGuard;
     *p++ = static_cast<char>(text_digit_code(check));
     return p;
@@ -96,11 +116,40 @@ char* write_upce_symbol(char* p, char numberSystem, const std::array<char, kUpce
 // ignored), all of them digits, written to number[0] to number[10].
 void expand_upce(std::string_view digits, char* number)
 {
-    std::array<char, 8> upce{'0', '0', '0', '0', '0', '0', '0', '0'};  // N e1 .. e6 0
-    std::copy_n(digits.begin(), digits.size() == 6 ? 6 : 7, digits.size() == 6 ? upce.begin() + 1 : upce.begin());
-    const std::string_view layout = kUpceExpansions[static_cast<std::size_t>(value_of(upce[6]))];
-    for (std::size_t i = 0; i < kUpcaDigits; ++i)
-        number[i] = upce[static_cast<std::size_t>(layout[i] - '0')];
+    std::array<char, 8> upce;  // N e1 .. e6 0
+    const bool implied = digits.size() == 6;
+    upce[0] = '0';
+    for (std::size_t i = 0; i < 7 - (implied ? 1 : 0); ++i)
+        upce[i + (implied ? 1 : 0)] = digits[i];
+    upce[7] = '0';
+    for (const unsigned char position : kUpceLayouts[static_cast<std::size_t>(value_of(upce[6]))])
+        *number++ = upce[position];
+}
+
+// The digits among the first kUpceMaxInput characters of a text, in order;
+// their count.
+std::size_t upce_input_digits(const char* text, std::array<char, kUpceMaxInput>& kept)
+{
+    std::size_t count = 0;
+    for (std::size_t k = 0; k < kUpceMaxInput && text[k] != '\0'; ++k) {
+        if (static_cast<unsigned char>(text[k] - '0') < 10)
+            kept[count++] = text[k];
+    }
+    return count;
+}
+
+// The check digit of an 11-digit UPC-A number: weight 3 on the odd positions.
+int upca_check_digit(std::string_view number)
+{
+    unsigned tripled = 0;
+    unsigned single = 0;
+    for (std::size_t i = 0; i + 1 < kUpcaDigits; i += 2) {
+        tripled += static_cast<unsigned>(value_of(number[i]));
+        single += static_cast<unsigned>(value_of(number[i + 1]));
+    }
+    tripled += static_cast<unsigned>(value_of(number[kUpcaDigits - 1]));
+    const unsigned rest = (3 * tripled + single) % 10;
+    return rest == 0 ? 0 : static_cast<int>(10 - rest);
 }
 
 }  // namespace
@@ -137,12 +186,13 @@ long Quenlix_UPCe(const char* input, char* result, long /*reserved*/)
 {
     if (is_empty(input, result))
         return 1;
-    const FirstDigits<kUpceMaxInput> digits(input, kUpceMaxInput);
+    std::array<char, kUpceMaxInput> digits;
+    const std::size_t count = upce_input_digits(input, digits);
 
     // A UPC-E number (6 to 8 digits) is first grown to its UPC-A number.
-    std::string_view upca = digits.kept();
+    std::string_view upca{digits.data(), count};
     std::array<char, kUpcaDigits> expanded;
-    if (upca.size() >= 6 && upca.size() <= 8) {
+    if (count >= 6 && count <= 8) {
         expand_upce(upca, expanded.data());
         upca = {expanded.data(), kUpcaDigits};
     }
@@ -153,7 +203,7 @@ long Quenlix_UPCe(const char* input, char* result, long /*reserved*/)
     NumberParts parts{upca.substr(0, kUpcaDigits), {}};  // 18 digits: the rest is ignored
     if (n != 18)
         split_number(upca, kUpcaDigits, parts);
-    const int check = check_digit(parts.number);
+    const int check = upca_check_digit(parts.number);
 
     std::array<char, kUpceDigits> upce{};
     char* p = compress_to_upce(parts.number, upce) ? write_upce_symbol(result, parts.number[0], upce, check)

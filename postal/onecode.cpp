@@ -252,17 +252,28 @@ bool accepted_digit_count(std::size_t count)
 
 }  // namespace
 
+namespace {
+
+// The bars of digits known to be digits, with a routing length of one of the
+// layouts, written to out[0] to out[kBars - 1].
+void write_bars(std::string_view tracking, std::string_view routing, const RoutingLayout& layout, char* out)
+{
+    const Value value = binary_value(tracking, routing, layout);
+    const std::uint16_t frame = frame_check(value);
+    const Characters chars = characters(codewords(value, frame), frame);
+    for (std::size_t k = 0; k < kBars; ++k)
+        out[k] = bar_character(chars, kBarSources[k]);
+}
+
+}  // namespace
+
 bool OneCodeEncodeFields(std::string_view tracking, std::string_view routing, std::span<char, kMaxResult> out)
 {
     const RoutingLayout* layout = layout_for(routing.size());
     if (tracking.size() != kTrackingDigits || layout == nullptr || !all_digits(tracking) || !all_digits(routing))
         return false;
 
-    const Value value = binary_value(tracking, routing, *layout);
-    const std::uint16_t frame = frame_check(value);
-    const Characters chars = characters(codewords(value, frame), frame);
-    for (std::size_t k = 0; k < kBars; ++k)
-        out[k] = bar_character(chars, kBarSources[k]);
+    write_bars(tracking, routing, *layout, out.data());
     out[kBars] = '\0';
     return true;
 }
@@ -276,25 +287,26 @@ long Quenlix_Universal_OneCode(const char* input, char* result, long /*reserved*
     if (result == nullptr)
         return kStatusNoInput;
 
-    // Only the first 31 digits can be encoded; the others are just counted.
+    // Only the first 31 digits can be encoded; one more makes the data
+    // incorrect, whatever follows.
     constexpr std::size_t kMostDigits = kTrackingDigits + 11;
-    std::array<char, kMostDigits> kept{};
+    std::array<char, kMostDigits> kept;
     std::size_t count = 0;
-    for (const char c : std::string_view{input, strnlen(input, kMaxInput)}) {
+    for (std::size_t i = 0; i < kMaxInput && input[i] != '\0' && count <= kMostDigits; ++i) {
+        const char c = input[i];
         if (!quen::is_digit_char(static_cast<unsigned char>(c)))
             continue;
         if (count < kMostDigits)
             kept[count] = c;
         ++count;
     }
-    const std::string_view digits{kept.data(), count < kMostDigits ? count : kMostDigits};
 
     if (!accepted_digit_count(count)) {
         std::copy(kIncorrectData.begin(), kIncorrectData.end(), result);
         return kStatusOk;
     }
-    std::array<char, kMaxResult> bars;  // all written: the bars and a terminator
-    OneCodeEncodeFields(digits.substr(0, kTrackingDigits), digits.substr(kTrackingDigits), bars);
-    std::copy_n(bars.begin(), kBars, result);
+    const std::string_view digits{kept.data(), count};
+    const std::string_view routing = digits.substr(kTrackingDigits);
+    write_bars(digits.substr(0, kTrackingDigits), routing, *layout_for(routing.size()), result);
     return kStatusOk;
 }

@@ -139,15 +139,19 @@ class FirstDigits {
 public:
     explicit FirstDigits(const char* text, std::size_t lookAt = static_cast<std::size_t>(-1))
     {
+        // Counted in a local: the stores of characters could change a member.
+        std::size_t count = 0;
         for (std::size_t k = 0; k < lookAt && text[k] != '\0'; ++k) {
-            if (!is_digit_char(static_cast<unsigned char>(text[k])))
+            const char c = text[k];
+            if (!is_digit_char(static_cast<unsigned char>(c)))
                 continue;
-            if (count_ == Capacity) {
+            if (count == Capacity) {
                 more_ = true;
                 break;
             }
-            kept_[count_++] = text[k];
+            kept_[count++] = c;
         }
+        count_ = count;
     }
 
     std::size_t count() const { return count_; }
