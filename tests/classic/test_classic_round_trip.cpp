@@ -11,13 +11,12 @@
 #include <vector>
 
 #include "classic_fixture.h"
+#include "drawing/round_trip.h"
 #include "drawing/scanners.h"
 #include "quenlix/drawing/fonts.h"
 
 using quen::draw::Font;
-using quen::test::shown;
-using quen::test::Symbology;
-using quen::test::ZbarSetting;
+using namespace quen::test;
 
 namespace {
 
@@ -31,114 +30,8 @@ enum Function : std::uint32_t {
     kUpca = 13,
 };
 
-// What the readers must report. zbar: every symbol it finds, as "type data",
-// in any order. ZXing: the data and symbology identifier of its symbol, or
-// nothing.
-struct Expected {
-    std::vector<std::string> zbar;
-    std::optional<std::string> zxing;
-    std::string identifier;
-};
-
-Expected both(const std::string& zbarType, const std::string& data, const std::string& identifier)
-{
-    return {{zbarType + ' ' + data}, data, identifier};
-}
-
 const Expected kNothing{{}, std::nullopt, ""};
 
-struct Readers {
-    std::vector<ZbarSetting> zbar;
-    ZXing::DecodeHints zxing;
-};
-
-Readers add_on_readers()
-{
-    Readers readers{{{zbar::ZBAR_EAN2, zbar::ZBAR_CFG_ENABLE, 1}, {zbar::ZBAR_EAN5, zbar::ZBAR_CFG_ENABLE, 1}}, {}};
-    readers.zxing.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
-    return readers;
-}
-
-Readers code39_check_readers()
-{
-    Readers readers;
-    readers.zxing.setValidateCode39CheckSum(true);
-    return readers;
-}
-
-std::string listed(std::vector<std::string> readings)
-{
-    std::ranges::sort(readings);
-    std::string out;
-    for (const std::string& reading : readings)
-        out += (out.empty() ? "" : " | ") + shown(reading);
-    return "[" + out + "]";
-}
-
-testing::AssertionResult reads_as(const std::string& result, Font font, Symbology symbology,
-                                  const Expected& expected, const Readers& readers = {})
-{
-    const auto drawing = quen::draw::draw(result, font);
-    if (!drawing)
-        return testing::AssertionFailure() << "cannot draw " << shown(result) << ": " << drawing.error();
-    const quen::draw::GreyImage image = quen::draw::render(*drawing, 2);
-
-    std::vector<std::string> zbar;
-    for (const auto& reading : quen::test::read_with_zbar(image, symbology, readers.zbar))
-        zbar.push_back(reading.type + ' ' + reading.data);
-    if (listed(zbar) != listed(expected.zbar))
-        return testing::AssertionFailure() << "zbar read " << listed(zbar) << " in " << shown(result) << ", expected "
-                                           << listed(expected.zbar);
-
-    const auto zxing = quen::test::read_with_zxing(image, symbology, readers.zxing);
-    const std::optional<std::string> data = zxing ? std::optional(zxing->data) : std::nullopt;
-    if (data != expected.zxing || (zxing && zxing->identifier != expected.identifier))
-        return testing::AssertionFailure() << "ZXing read \"" << shown(data.value_or("(nothing)")) << "\" "
-                                           << (zxing ? zxing->identifier : "") << " in " << shown(result)
-                                           << ", expected \"" << shown(expected.zxing.value_or("(nothing)")) << "\" "
-                                           << expected.identifier;
-    return testing::AssertionSuccess();
-}
-
-// The digits the EAN/UPC font prints under a result.
-std::string printed(const std::string& result)
-{
-    const auto drawing = quen::draw::draw(result, Font::EanUpc);
-    return drawing ? drawing->text : "(no drawing: " + drawing.error() + ")";
-}
-
-// The modulo-10 check digit of EAN and UPC: weights 3 and 1 from the
-// rightmost digit.
-char gs1_check(const std::string& digits)
-{
-    int sum = 0;
-    int weight = 3;
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it, weight = 4 - weight)
-        sum += (*it - '0') * weight;
-    return static_cast<char>('0' + (10 - sum % 10) % 10);
-}
-
-// The Code 39 modulo-43 check character, the space given as itself.
-char mod43_check(const std::string& text)
-{
-    static constexpr std::string_view kByValue = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
-    std::size_t sum = 0;
-    for (const char c : text)
-        sum += kByValue.find(c);
-    return kByValue[sum % 43];
-}
-
-std::string random_text(std::mt19937& random, std::string_view alphabet, int minLength, int maxLength)
-{
-    std::uniform_int_distribution<int> length(minLength, maxLength);
-    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-    std::string text;
-    for (int n = length(random); n > 0; --n)
-        text += alphabet[pick(random)];
-    return text;
-}
-
-// Digits with random characters that are no digits around and between them.
 std::string scattered(std::mt19937& random, const std::string& digits)
 {
     static constexpr std::string_view kNoise = " -./abcXYZ#";
@@ -147,16 +40,6 @@ std::string scattered(std::mt19937& random, const std::string& digits)
         text += digit + random_text(random, kNoise, 0, 1);
     return text;
 }
-
-std::string upper(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
-constexpr std::string_view kDigits = "0123456789";
 
 class ClassicRoundTrip : public quen::test::ClassicModuleTest {
 protected:

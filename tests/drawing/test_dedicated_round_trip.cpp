@@ -15,121 +15,14 @@
 #include "quenlix/ean.h"
 #include "quenlix/interleaved2of5.h"
 #include "quenlix/upc.h"
+#include "round_trip.h"
 #include "scanners.h"
 
 using quen::draw::Font;
-using quen::test::host_bytes;
-using quen::test::shown;
-using quen::test::Symbology;
-using quen::test::ZbarSetting;
+using namespace quen::test;
 
 namespace {
 
-// What the readers must report. zbar: every symbol it finds, as "type data",
-// sorted. ZXing: the data and identifier of its symbol, or nothing.
-struct Expected {
-    std::vector<std::string> zbar;
-    std::optional<std::string> zxing;
-    std::string identifier;
-};
-
-// Settings beyond reading the symbology alone.
-struct Readers {
-    std::vector<ZbarSetting> zbar;
-    ZXing::DecodeHints zxing;
-};
-
-Expected both(const std::string& zbarType, const std::string& data, const std::string& identifier)
-{
-    return {{zbarType + ' ' + data}, data, identifier};
-}
-
-std::string listed(const std::vector<std::string>& readings)
-{
-    std::string out;
-    for (const std::string& reading : readings)
-        out += (out.empty() ? "" : " | ") + shown(reading);
-    return "[" + out + "]";
-}
-
-testing::AssertionResult reads_as(const std::string& hostBytes, Font font, Symbology symbology,
-                                  const Expected& expected, const Readers& readers = {})
-{
-    const auto drawing = quen::draw::draw(hostBytes, font);
-    if (!drawing)
-        return testing::AssertionFailure() << "cannot draw " << shown(hostBytes) << ": " << drawing.error();
-    const quen::draw::GreyImage image = quen::draw::render(*drawing, 2);
-
-    std::vector<std::string> zbar;
-    for (const auto& reading : quen::test::read_with_zbar(image, symbology, readers.zbar))
-        zbar.push_back(reading.type + ' ' + reading.data);
-    std::ranges::sort(zbar);
-    std::vector<std::string> expectedZbar = expected.zbar;
-    std::ranges::sort(expectedZbar);
-    if (zbar != expectedZbar)
-        return testing::AssertionFailure() << "zbar read " << listed(zbar) << " in " << shown(hostBytes)
-                                           << ", expected " << listed(expected.zbar);
-
-    const auto zxing = quen::test::read_with_zxing(image, symbology, readers.zxing);
-    const std::optional<std::string> data = zxing ? std::optional(zxing->data) : std::nullopt;
-    if (data != expected.zxing || (zxing && zxing->identifier != expected.identifier))
-        return testing::AssertionFailure() << "ZXing read \"" << shown(data.value_or("(nothing)")) << "\" "
-                                           << (zxing ? zxing->identifier : "") << " in " << shown(hostBytes)
-                                           << ", expected \"" << shown(expected.zxing.value_or("(nothing)"))
-                                           << "\" " << expected.identifier;
-    return testing::AssertionSuccess();
-}
-
-// The digits the EAN/UPC font prints under a result.
-std::string printed(const std::string& hostBytes)
-{
-    const auto drawing = quen::draw::draw(hostBytes, Font::EanUpc);
-    return drawing ? drawing->text : "(no drawing: " + drawing.error() + ")";
-}
-
-// The modulo-10 check digit of EAN, UPC and Interleaved 2 of 5: weights 3
-// and 1 from the rightmost digit.
-char gs1_check(const std::string& digits)
-{
-    int sum = 0;
-    int weight = 3;
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it, weight = 4 - weight)
-        sum += (*it - '0') * weight;
-    return static_cast<char>('0' + (10 - sum % 10) % 10);
-}
-
-// The Code 39 modulo-43 check character, the space given as itself.
-char mod43_check(const std::string& text)
-{
-    static constexpr std::string_view kByValue = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
-    std::size_t sum = 0;
-    for (const char c : text)
-        sum += kByValue.find(c);
-    return kByValue[sum % 43];
-}
-
-std::string random_text(std::mt19937& random, std::string_view alphabet, int minLength, int maxLength)
-{
-    std::uniform_int_distribution<int> length(minLength, maxLength);
-    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-    std::string text;
-    for (int n = length(random); n > 0; --n)
-        text += alphabet[pick(random)];
-    return text;
-}
-
-std::string upper(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
-constexpr std::string_view kDigits = "0123456789";
-
-const std::vector<ZbarSetting> kZbarAddOns = {{zbar::ZBAR_EAN2, zbar::ZBAR_CFG_ENABLE, 1},
-                                              {zbar::ZBAR_EAN5, zbar::ZBAR_CFG_ENABLE, 1}};
 
 ZXing::DecodeHints zxing_hints(void (*set)(ZXing::DecodeHints&))
 {
@@ -138,11 +31,10 @@ ZXing::DecodeHints zxing_hints(void (*set)(ZXing::DecodeHints&))
     return hints;
 }
 
-const Readers kAddOnReaders = {
-    kZbarAddOns, zxing_hints([](ZXing::DecodeHints& h) { h.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read); })};
-const Readers kItfCheckReaders = {{}, zxing_hints([](ZXing::DecodeHints& h) { h.setValidateITFCheckSum(true); })};
-const Readers kCode39CheckReaders = {{},
-                                     zxing_hints([](ZXing::DecodeHints& h) { h.setValidateCode39CheckSum(true); })};
+const Readers kAddOnReaders = add_on_readers();
+const std::vector<ZbarSetting> kZbarAddOns = kAddOnReaders.zbar;
+const Readers kItfCheckReaders = itf_check_readers();
+const Readers kCode39CheckReaders = code39_check_readers();
 
 }  // namespace
 
