@@ -72,14 +72,13 @@ template <std::size_t Limit>
 class NarrowText {
 public:
     // false when the parameter is longer than Limit.
-    bool read(const fmx::DataVect& parms, fmx::Text& work)
+    bool read(const fmx::DataVect& parms)
     {
         const fmx::Text& parameter = parms.AtAsText(0);
         const fmx::uint32 size = parameter.GetSize();
         if (size > Limit)
             return false;
-        work.SetText(parameter, 0, size);
-        work.GetUnicode(units_.data(), 0, size);
+        parameter.GetUnicode(units_.data(), 0, size);
         for (std::size_t i = 0; i < size; ++i)
             narrow_[i] = static_cast<char>(units_[i] & 0xFF);
         narrow_[size] = '\0';
@@ -148,11 +147,10 @@ template <std::size_t Limit, typename Produce>
 fmx::errcode run_text_pattern(const fmx::DataVect& parms, fmx::Data& result, Produce&& produce)
 {
     return guarded([&] {
-        fmx::TextAutoPtr work;
         fmx::TextAutoPtr out;
         NarrowText<Limit> text;
         std::string_view bytes;
-        if (text.read(parms, *work))
+        if (text.read(parms))
             bytes = produce(text);
         set_text_result(parms, result, *out, bytes);
     });

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "drawing/scanners.h"
 #include "fmx/host.h"
 #include "plugin_module.h"
 #include "quenlix/drawing/fonts.h"
@@ -34,23 +35,7 @@ inline std::u16string units(std::string_view bytes)
     return out;
 }
 
-// Bytes shown with the unprintable ones in hexadecimal, for messages.
-inline std::string shown(std::string_view bytes)
-{
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char c : bytes) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code >= 0x20 && code < 0x7F && code != '\\') {
-            out += c;
-        } else {
-            out += "\\x";
-            out += kHex[code >> 4];
-            out += kHex[code & 15];
-        }
-    }
-    return out;
-}
+using quen::test::shown;
 
 class PluginFixture : public ::testing::Test {
 protected:
