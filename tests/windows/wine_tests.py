@@ -305,6 +305,11 @@ def compare_with_native(wine, native_quen, registry_file):
     for args in cases:
         n = subprocess.run([native_quen, *args], env=native_env, capture_output=True, timeout=60)
         w = wine.quen_run(args)
+        if w.returncode != n.returncode and not w.stdout and not w.stderr:
+            # Now and then Wine fails to start a program at all, silently;
+            # that says nothing of the plug-in, so such a run is tried again.
+            print(f"note: Wine ran nothing for quen {args} (exit {w.returncode}); trying again")
+            w = wine.quen_run(args)
         same = (n.returncode, n.stdout) == (w.returncode, w.stdout)
         check(same, f"quen {args}: native {n.returncode} {n.stdout!r} / Wine {w.returncode} {w.stdout!r}"
                     f" {w.stderr.decode('utf-8', 'replace').strip()}")
