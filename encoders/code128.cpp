@@ -148,68 +148,94 @@ bool starts_digit_pair(std::string_view text, std::size_t i, CodeSet set)
     return is_digit(third) && (fourth == ' ' || is_digit(fourth));
 }
 
+// The result area being filled: each character's symbol value counts in the
+// check sum times its position, which is its distance from the start code.
+// The capacity covers the longest encoding, so no bound is checked per
+// character; the state lives in locals, not behind a pointer that the
+// character stores could alias.
+struct Symbol {
+    char* const start;
+    char* p;
+    unsigned long sum;
+
+    void put_coded(unsigned value, char code)
+    {
+        sum += value * static_cast<unsigned long>(p - start);
+        *p++ = code;
+    }
+    void put(unsigned value) { put_coded(value, kCodeOfValue[value]); }
+};
+
+// The value of the digit pair at i, or kNoPair when the two characters from i
+// are not both digits (or i + 1 is past the end).
+constexpr unsigned kNoPair = 100;
+unsigned pair_at(std::string_view text, std::size_t i)
+{
+    if (i + 1 >= text.size())
+        return kNoPair;
+    const unsigned tens = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+    const unsigned units = static_cast<unsigned char>(text[i + 1]) - unsigned{'0'};
+    return tens < 10 && units < 10 ? tens * 10 + units : kNoPair;
+}
+
 }  // namespace
 
-// The data characters and their running check sum go straight into the
-// result area: its capacity covers the longest encoding, so no bound is
-// checked per character. The state lives in locals, not behind a pointer
-// that the character stores could alias.
+// Runs of characters that the current set takes as they are, and runs of digit
+// pairs in set C, are each written by a tight loop of their own; the rest (set
+// switches, dropped characters) is decided one character at a time.
 char* Code128(const char* input)
 {
     const std::string_view text = clipped(input);
+    const std::size_t size = text.size();
     const Start start = choose_start(text);
     CodeSet set = start.set;
     char* const out = g_code128Result.data();
-    char* p = out;
-    *p++ = static_cast<char>(start.code);
-    long sum = start.code - 39;  // never negative: every value is 0 or above
-    long position = 1;
+    out[0] = static_cast<char>(start.code);
+    Symbol symbol{out, out + 1, static_cast<unsigned long>(start.code - 39)};  // the start counts once
 
-    const auto put_coded = [&](int value, char code) {
-        *p++ = code;
-        sum += value * position++;
-    };
-    const auto put = [&](int value) { put_coded(value, kCodeOfValue[static_cast<std::size_t>(value)]); };
-    const auto switch_to = [&](CodeSet wanted, int switchValue) {
+    const auto switch_to = [&](CodeSet wanted, unsigned switchValue) {
         if (set != wanted) {
-            put(switchValue);
+            symbol.put(switchValue);
             set = wanted;
         }
     };
 
-    const auto put_pair = [&](std::size_t i) { put((text[i] - '0') * 10 + (text[i + 1] - '0')); };
-
-    const std::size_t size = text.size();
     std::size_t i = 0;
     while (i < size) {
-        const CharRule rule = kCharRules[static_cast<unsigned char>(text[i])];
-        if (rule.plainSets & set) {
-            put_coded(rule.value, rule.code);
-            ++i;
-        } else if (starts_digit_pair(text, i, set)) {
-            switch_to(kSetC, kValueCodeC);
-            do {
-                put_pair(i);
-                i += 2;
-            } while (starts_digit_pair(text, i, kSetC));
-        } else {
-            ++i;
-            if (rule.sets == 0)
-                continue;  // dropped
-            if ((rule.sets & set) == 0) {
-                if (rule.sets & kSetB)
-                    switch_to(kSetB, kValueCodeB);
-                else
-                    switch_to(kSetA, kValueCodeA);
-            }
-            put_coded(rule.value, rule.code);
+        CharRule rule = kCharRules[static_cast<unsigned char>(text[i])];
+        while (rule.plainSets & set) {
+            symbol.put_coded(rule.value, rule.code);
+            if (++i == size)
+                break;
+            rule = kCharRules[static_cast<unsigned char>(text[i])];
         }
+        if (i == size)
+            break;
+        if (starts_digit_pair(text, i, set)) {
+            switch_to(kSetC, kValueCodeC);
+            for (unsigned pair = pair_at(text, i); pair != kNoPair; pair = pair_at(text, i)) {
+                symbol.put(pair);
+                i += 2;
+            }
+            continue;
+        }
+        ++i;
+        if (rule.sets == 0)
+            continue;  // dropped
+        if ((rule.sets & set) == 0) {
+            if (rule.sets & kSetB)
+                switch_to(kSetB, kValueCodeB);
+            else
+                switch_to(kSetA, kValueCodeA);
+        }
+        symbol.put_coded(rule.value, rule.code);
     }
-    *p++ = kCodeOfValue[static_cast<std::size_t>(sum % kModulus)];
+    char* p = symbol.p;
+    *p++ = kCodeOfValue[symbol.sum % kModulus];
     *p++ = static_cast<char>(kStop);
     *p++ = ' ';
     *p = '\0';
-    return out;
+    return symbol.start;
 }
 
 namespace {

@@ -13,10 +13,14 @@ constexpr auto kFilterAllBytes = [] {
 
 }  // namespace
 
-void Filter(char* text)
+std::size_t quen::filter_measured(char* text)
 {
     if (text == nullptr)
-        return;
-    for (; *text != '\0'; ++text)
-        *text = kFilterAllBytes[static_cast<unsigned char>(*text)];
+        return 0;
+    char* p = text;
+    for (; *p != '\0'; ++p)
+        *p = kFilterAllBytes[static_cast<unsigned char>(*p)];
+    return static_cast<std::size_t>(p - text);
 }
+
+void Filter(char* text) { quen::filter_measured(text); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace quen {
@@ -23,3 +24,8 @@ inline constexpr std::array<std::uint8_t, 128> kFilterTable = {
 
 // Rewrites text in place, up to its terminator; codes below 128 stay.
 void Filter(char* text);
+
+namespace quen {
+// The same, and answers the length of the text (0 for none).
+std::size_t filter_measured(char* text);
+}  // namespace quen

@@ -166,10 +166,9 @@ public:
     {
         if (call(buffer_.data()) != 0)
             return {};
-        const std::size_t length = std::strlen(buffer_.data());
         if constexpr (Filtered)
-            Filter(buffer_.data());
-        return {buffer_.data(), length};
+            return {buffer_.data(), filter_measured(buffer_.data())};
+        return {buffer_.data(), std::strlen(buffer_.data())};
     }
 
 private:
@@ -181,9 +180,7 @@ fmx::errcode PatternA(const fmx::DataVect& parms, fmx::Data& result, BufferEncod
 {
     return run_text_pattern<Limit>(parms, result, [&](const NarrowText<Limit>& text) {
         char* encoded = encode(text.c_str());
-        const std::size_t length = std::strlen(encoded);
-        Filter(encoded);
-        return std::string_view(encoded, length);
+        return std::string_view(encoded, filter_measured(encoded));
     });
 }
 

@@ -100,8 +100,9 @@ char16_t native_to_unit(unsigned char byte) { return kNativeUnits[byte]; }
 void assign_native(std::u16string& units, std::string_view bytes)
 {
     units.resize(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        units[i] = native_to_unit(static_cast<unsigned char>(bytes[i]));
+    char16_t* out = units.data();
+    for (const char byte : bytes)
+        *out++ = native_to_unit(static_cast<unsigned char>(byte));
 }
 
 // Texts come and go with every call; the host keeps freed ones for reuse.
@@ -216,7 +217,7 @@ const CallResult& call_function_in_place(const RegisteredFunction& function, std
         answer.threw = true;  // in the real host this ends the application
     }
     answer.kind = result.kind;
-    answer.text.assign(result.text.units);
+    answer.text.swap(result.text.units);  // the result's storage is cleared and reused next time
     answer.number = result.number;
     answer.dataType = result.dataType;
     return answer;
