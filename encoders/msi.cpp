@@ -3,25 +3,95 @@
 #include "quenlix/msi.h"
 
 #include <array>
-#include <cstring>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "quenlix/text_helpers.h"
+
+using namespace quen::msi;
+
+namespace {
+
+// Doubling a digit and adding the digits of the product gives 2d, or 2d - 9
+// from 5 up; the digit sum of a doubled number is the sum of these over its
+// digits, so the number itself is never formed.
+constexpr std::array<int, 10> kDoubledDigitSums = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+
+// The check digit as a character, by the total modulo 10: what brings the
+// total up to a multiple of 10.
+constexpr std::array<char, 10> kCheckDigitByTotalRest = {'0', '9', '8', '7', '6', '5', '4', '3', '2', '1'};
+
+// The encoder reads the digits from the left, before it knows which of them
+// sit at odd positions from the right, so it keeps the total both ways in
+// one word: the high half as if the latest digit were position 1 (doubled),
+// the low half as if it were position 2. The next digit moves every earlier
+// one a position left, which swaps the halves, and adds itself to each half.
+// A half stays below kMaxInput * 9, so never carries into the other.
+using Totals = std::uint32_t;
+constexpr int kHalfBits = 16;
+static_assert(kMaxInput * 9 < (Totals{1} << kHalfBits));
+
+// What a digit adds to the totals, by its character code ('0' to '9'; the
+// codes below are not used): its doubled digit sum high, itself low.
+constexpr std::array<Totals, '9' + 1> kTotalsByDigitChar = [] {
+    std::array<Totals, '9' + 1> totals{};
+    for (std::size_t d = 0; d < 10; ++d)
+        totals['0' + d] = static_cast<Totals>(kDoubledDigitSums[d]) << kHalfBits | static_cast<Totals>(d);
+    return totals;
+}();
+
+// Characters are taken as std::size_t codes: with the width of an index the
+// compiler needs no extension between the digit test and the table look-up.
+constexpr bool is_digit(std::size_t c) { return c - '0' < 10; }
+
+Totals add_digit(Totals totals, std::size_t c) { return std::rotl(totals, kHalfBits) + kTotalsByDigitChar[c]; }
+
+// The input is read in blocks of this many characters, with one bound check
+// a block; the compiler unrolls the loop over a block.
+constexpr std::size_t kBlock = 8;
+static_assert(kMaxInput % kBlock == 0);
+
+// Copies the digits among the first kMaxInput characters of input to digits,
+// adds them to totals and returns how many there are.
+std::size_t copy_digits(const char* input, char* digits, Totals& totals)
+{
+    // input[i + k] goes to digits[out + k]: out is i less the characters
+    // dropped so far. Within a block it may wrap below zero, which out + k
+    // undoes, unsigned arithmetic being modular.
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < kMaxInput; i += kBlock, out += kBlock) {
+        for (std::size_t k = 0; k < kBlock; ++k) {
+            const std::size_t c = static_cast<unsigned char>(input[i + k]);
+            if (is_digit(c)) [[likely]] {
+                digits[out + k] = static_cast<char>(c);
+                totals = add_digit(totals, c);
+            } else if (c == '\0') {
+                return out + k;
+            } else {
+                --out;
+            }
+        }
+    }
+    return out;
+}
+
+std::array<char, 2> g_checkDigitText{};
+
+}  // namespace
 
 namespace quen::msi {
 
 int check_digit(std::string_view digits, Numbering numbering)
 {
-    // Doubling a digit and adding the digits of the product gives 2d, or
-    // 2d - 9 from 5 up; the digit sum of a doubled number is the sum of these
-    // over its digits, so the number itself is never formed.
     int total = 0;
     int position = 0;
     const auto add = [&](char c) {
         if (!quen::is_digit_char(static_cast<unsigned char>(c)))
             return;
         const int d = c - '0';
-        total += (++position % 2 == 1) ? (d < 5 ? 2 * d : 2 * d - 9) : d;
+        total += (++position % 2 == 1) ? kDoubledDigitSums[static_cast<std::size_t>(d)] : d;
         total %= 10;
     };
     if (numbering == Numbering::FromRight)
@@ -35,31 +105,6 @@ int check_digit(std::string_view digits, Numbering numbering)
 
 }  // namespace quen::msi
 
-using namespace quen::msi;
-
-namespace {
-
-std::array<char, 2> g_checkDigitText{};
-
-// Sum of the decimal digits of 2 * digit.
-constexpr std::array<int, 10> kDoubledDigitSums = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
-
-// check_digit for a run of digits only, with one remainder at the end.
-int digits_check_digit(const char* digits, std::size_t count)
-{
-    int total = 0;
-    bool doubled = true;  // the rightmost digit is position 1
-    for (std::size_t i = count; i-- > 0;) {
-        const int d = digits[i] - '0';
-        total += doubled ? kDoubledDigitSums[static_cast<std::size_t>(d)] : d;
-        doubled = !doubled;
-    }
-    total %= 10;
-    return total == 0 ? 0 : 10 - total;
-}
-
-}  // namespace
-
 char* CalcMSICheckDigit(const char* digits)
 {
     const std::string_view text = digits == nullptr ? std::string_view() : std::string_view(digits);
@@ -71,16 +116,12 @@ long Quenlix_MSI(const char* input, char* result, long /*reserved*/)
 {
     if (input == nullptr || input[0] == '\0' || result == nullptr)
         return 1;
-    // The digits go straight to their place after the start character.
-    char* digits = result + 1;
-    std::size_t count = 0;
-    for (const char c : std::string_view(input, strnlen(input, kMaxInput))) {
-        if (quen::is_digit_char(static_cast<unsigned char>(c)))
-            digits[count++] = c;
-    }
     result[0] = kStart;
-    g_checkDigitText = {static_cast<char>('0' + digits_check_digit(digits, count)), '\0'};
-    digits[count] = g_checkDigitText[0];
+    char* const digits = result + 1;
+    Totals totals = 0;
+    const std::size_t count = copy_digits(input, digits, totals);
+    // The last digit read is position 1.
+    digits[count] = kCheckDigitByTotalRest[(totals >> kHalfBits) % 10];
     digits[count + 1] = kStop;
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "codes.h"
 #include "quenlix/msi.h"
 
 namespace {
@@ -137,4 +138,35 @@ TEST(MSI, LongestInput)
     EXPECT_EQ(result, "(" + digits + std::to_string(luhn_by_the_book(digits)) + ")");
     const std::string tooLong(4000, '1');
     EXPECT_EQ(encode(tooLong.c_str()), result) << "taken up to kMaxInput characters";
+}
+
+TEST(MSI, OtherCharactersAnywhere)
+{
+    // The encoder reads eight characters at a time: other characters first,
+    // in runs and on either side of a multiple of eight must all drop out.
+    std::string longMixed;  // 700 characters, every third one a dash
+    for (int i = 0; i < 700; ++i)
+        longMixed += i % 3 == 0 ? '-' : static_cast<char>('0' + (i * 7) % 10);
+    struct Case {
+        std::string input;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"-1", "first character dropped"},
+        {"--12345678", "two dropped, then a full eight digits"},
+        {"1234567-89", "dropped at the end of the first eight"},
+        {"12345678-9", "dropped at the start of the second eight"},
+        {"ab1cd2ef3gh4ij5", "every digit between others"},
+        {"x", "one other character only"},
+        {longMixed, "only the first kMaxInput characters, dashes counted"},
+    };
+    for (const auto& c : cases) {
+        std::string digits;
+        for (const char ch : c.input.substr(0, quen::msi::kMaxInput))
+            if (ch >= '0' && ch <= '9')
+                digits += ch;
+        const auto got = quen::test::encode(Quenlix_MSI, c.input.c_str());
+        EXPECT_EQ(got.status, 0) << c.why;
+        EXPECT_EQ(got.text, "(" + digits + std::to_string(luhn_by_the_book(digits)) + ")") << c.why;
+    }
 }

@@ -69,3 +69,12 @@ TEST(Postnet, LongInputsAndEveryByte)
         everyByte += static_cast<char>(c);
     EXPECT_EQ(encode(everyByte.c_str()).text, "(01234567895)");  // sum 45, check 5
 }
+
+TEST(Postnet, OtherCharactersCountTowardsTheLimit)
+{
+    // "1-" 400 times: the first 512 characters hold 256 ones, sum 256, check 4.
+    std::string pairs;
+    for (int i = 0; i < 400; ++i)
+        pairs += "1-";
+    EXPECT_EQ(encode(pairs.c_str()).text, "(" + std::string(256, '1') + "4)");
+}
