@@ -2,27 +2,37 @@
 //
 // Each table lists the 13-bit values with exactly n bits set: pairs of
 // mutually bit-reversed values from the front, each value before its partner,
-// and the values that read the same both ways from the back. Built once, on
-// the first request, and read-only afterwards.
+// and the values that read the same both ways from the back. Both live in one
+// array, the 2-of-13 table right after the 5-of-13 one, so that the encoder
+// looks a codeword up with a single index. Each is built on its first
+// request and read-only afterwards.
+
+#include "character_tables.h"
 
 #include <bit>
 #include <cstdint>
 
-#include "quenlix/onecode.h"
+using quen::onecode::kCodewordValues;
+using quen::onecode::kFiveOfThirteenCount;
+using quen::onecode::kTwoOfThirteenCount;
 
 namespace {
 
 constexpr unsigned kCharacterBits = 13;
 constexpr unsigned kCharacterValues = 1u << kCharacterBits;
 
-template <std::size_t Count>
+std::array<std::uint16_t, kCodewordValues> g_characters{};
+
+// One table: its place in g_characters and whether it is filled in yet.
 struct CharacterTable {
-    std::array<std::uint16_t, Count> entries{};
+    std::size_t first;
+    std::size_t count;
+    int setBits;
     bool built = false;
 };
 
-CharacterTable<quen::onecode::kFiveOfThirteenCount> g_fiveOfThirteen;
-CharacterTable<quen::onecode::kTwoOfThirteenCount> g_twoOfThirteen;
+CharacterTable g_fiveOfThirteen{0, kFiveOfThirteenCount, 5};
+CharacterTable g_twoOfThirteen{kFiveOfThirteenCount, kTwoOfThirteenCount, 2};
 
 unsigned reversed13(unsigned v)
 {
@@ -33,11 +43,10 @@ unsigned reversed13(unsigned v)
     return r;
 }
 
-template <std::size_t Count>
-void build(CharacterTable<Count>& table, int setBits)
+void build(std::span<std::uint16_t> entries, int setBits)
 {
     std::size_t low = 0;
-    std::size_t high = Count - 1;
+    std::size_t high = entries.size() - 1;
     for (unsigned v = 0; v < kCharacterValues; ++v) {
         if (std::popcount(v) != setBits)
             continue;
@@ -45,30 +54,38 @@ void build(CharacterTable<Count>& table, int setBits)
         if (r < v)
             continue;  // stored with its partner
         if (r == v) {
-            table.entries[high--] = static_cast<std::uint16_t>(v);
+            entries[high--] = static_cast<std::uint16_t>(v);
         } else {
-            table.entries[low++] = static_cast<std::uint16_t>(v);
-            table.entries[low++] = static_cast<std::uint16_t>(r);
+            entries[low++] = static_cast<std::uint16_t>(v);
+            entries[low++] = static_cast<std::uint16_t>(r);
         }
     }
-    table.built = true;
 }
 
-template <std::size_t Count>
-std::span<const std::uint16_t> ready(CharacterTable<Count>& table, int setBits)
+std::span<const std::uint16_t> ready(CharacterTable& table)
 {
-    if (!table.built)
-        build(table, setBits);
-    return table.entries;
+    const std::span<std::uint16_t> entries = std::span(g_characters).subspan(table.first, table.count);
+    if (!table.built) {
+        build(entries, table.setBits);
+        table.built = true;
+    }
+    return entries;
 }
 
 }  // namespace
 
+std::span<const std::uint16_t, kCodewordValues> quen::onecode::codeword_characters()
+{
+    ready(g_fiveOfThirteen);
+    ready(g_twoOfThirteen);
+    return g_characters;
+}
+
 std::span<const std::uint16_t> GetOneCodeCharacterTable(int n)
 {
     if (n == 5)
-        return ready(g_fiveOfThirteen, 5);
+        return ready(g_fiveOfThirteen);
     if (n == 2)
-        return ready(g_twoOfThirteen, 2);
+        return ready(g_twoOfThirteen);
     return {};
 }
