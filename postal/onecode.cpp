@@ -69,10 +69,10 @@ constexpr std::array<RoutingLayout, 4> kRoutingLayouts = {{
     {11, 1000100001},
 }};
 
-const RoutingLayout* layout_for(std::size_t digitCount)
+const RoutingLayout* layout_for(std::size_t routingLength)
 {
     for (const auto& layout : kRoutingLayouts)
-        if (kTrackingDigits + layout.length == digitCount)
+        if (layout.length == routingLength)
             return &layout;
     return nullptr;
 }
@@ -411,7 +411,7 @@ void encode(const Digits& digits, const RoutingLayout& layout, char* out)
 
 bool OneCodeEncodeFields(std::string_view tracking, std::string_view routing, std::span<char, kMaxResult> out)
 {
-    const RoutingLayout* layout = layout_for(kTrackingDigits + routing.size());
+    const RoutingLayout* layout = layout_for(routing.size());
     if (tracking.size() != kTrackingDigits || layout == nullptr || !all_digits(tracking) || !all_digits(routing))
         return false;
 
@@ -433,7 +433,8 @@ long Quenlix_Universal_OneCode(const char* input, char* result, long /*reserved*
         return kStatusNoInput;
 
     Digits digits;
-    const RoutingLayout* layout = layout_for(scan_digits(input, digits));
+    const std::size_t count = scan_digits(input, digits);
+    const RoutingLayout* layout = count >= kTrackingDigits ? layout_for(count - kTrackingDigits) : nullptr;
     if (layout == nullptr) {
         std::copy(kIncorrectData.begin(), kIncorrectData.end(), result);
         return kStatusOk;
