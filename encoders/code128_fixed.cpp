@@ -1,5 +1,9 @@
 // Code 128 in one fixed code set: set A and set B pass the text through as
 // font characters, set C encodes the digits in pairs.
+//
+// The encoders read their input in place (set C copies the digits out only
+// when other characters are mixed in); the check sum is added up on the way
+// and reduced modulo 103 at the end.
 
 #include "quenlix/code128_fixed.h"
 
@@ -21,46 +25,40 @@ std::array<char, kResultCapacity + 1> g_code128aResult{};
 std::array<char, kResultCapacity + 1> g_code128bResult{};
 std::array<char, kTrimmedMaxInput / 2 + 3 + 1> g_code128cResult{};
 
-std::string_view clipped(const char* input)
+const char* skip_spaces(const char* text)
 {
-    if (input == nullptr)
-        return {};
-    return {input, strnlen(input, kFixedSetMaxInput)};
+    while (*text == ' ')
+        ++text;
+    return text;
 }
 
-// The input as the trims give it: leading spaces dropped, at most
-// kTrimmedMaxInput characters kept, trailing spaces dropped. Read in place.
-std::string_view trimmed(const char* input)
-{
-    if (input == nullptr)
-        return {};
-    while (*input == ' ')
-        ++input;
-    std::size_t length = strnlen(input, kTrimmedMaxInput);
-    while (length > 0 && input[length - 1] == ' ')
-        --length;
-    return {input, length};
-}
-
+// The value each input character counts with in sets A and B (-32 to 155),
+// and the font character it is passed through as (a space as value 0's 133).
 constexpr auto kFixedSetValue = [] {
-    std::array<short, 256> table{};  // -32 to 155
+    std::array<short, 256> table{};
     for (int c = 0; c < 256; ++c)
         table[static_cast<std::size_t>(c)] = static_cast<short>(fixed_set_value(c));
+    return table;
+}();
+constexpr auto kPassedThrough = [] {
+    std::array<char, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[static_cast<std::size_t>(c)] = static_cast<char>(c == ' ' ? code_of_value(0) : c);
     return table;
 }();
 
 // Check code of a sum. Control codes count below zero in sets A and B, so the
 // sum can be negative; its remainder (with the sign of the sum) is then taken
 // into 0 to 102 as well.
-int check_code(long sum)
+int check_code(int sum)
 {
-    long value = sum % kModulus;
+    int value = sum % kModulus;
     if (value < 0)
         value += kModulus;
     return static_cast<unsigned char>(kCodeOfValue[static_cast<std::size_t>(value)]);
 }
 
-char* finish(char* begin, char* p, long sum)
+char* finish(char* begin, char* p, int sum)
 {
     *p++ = static_cast<char>(check_code(sum));
     *p++ = static_cast<char>(kStop);
@@ -68,45 +66,86 @@ char* finish(char* begin, char* p, long sum)
     return begin;
 }
 
-template <std::size_t N>
-char* pass_through(std::array<char, N>& out, int start, std::string_view text)
+// What a pass through left behind: the characters taken and the check sum.
+struct Passed {
+    std::size_t count;
+    int sum;
+};
+
+// Writes the start code and then each character of text at out, adding up
+// the check sum. The sum counts each value times its position: running holds
+// the values so far and is added to total at every step, which counts each
+// value (size + 1 - position) times.
+Passed pass_through(char* out, int start, std::string_view text)
 {
-    char* p = out.data();
-    *p++ = static_cast<char>(start);
-    long sum = start - 39;
-    long position = 1;
-    for (const char ch : text) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        sum += kFixedSetValue[c] * position++;
-        *p++ = c == ' ' ? static_cast<char>(133) : ch;
+    out[0] = static_cast<char>(start);
+    int running = 0;
+    int total = 0;
+#pragma GCC unroll 2
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        running += kFixedSetValue[c];
+        total += running;
+        out[i + 1] = kPassedThrough[c];
     }
-    return finish(out.data(), p, sum);
+    const int weighted = static_cast<int>(text.size() + 1) * running - total;
+    return {text.size(), start - 39 + weighted};
 }
+
+// Pair value (10 x first + second) and font character of every digit pair, by
+// quen::digit_pair_index.
+constexpr auto kValueOfPair = quen::digit_pair_table<unsigned char>([](int first, int second) {
+    return 10 * first + second;
+});
+constexpr auto kCodeOfPair = quen::digit_pair_table<char>([](int first, int second) {
+    return code_of_value(10 * first + second);
+});
+
+// Room for the digits of an input that holds other characters as well.
+using DigitBuffer = std::array<char, kTrimmedMaxInput + 1>;
 
 }  // namespace
 
-char* Code128a(const char* input) { return pass_through(g_code128aResult, kStartA, trimmed(input)); }
+char* Code128a(const char* input)
+{
+    char* out = g_code128aResult.data();
+    const char* text = input ? skip_spaces(input) : "";
+    const Passed passed = pass_through(out, kStartA, {text, strnlen(text, kTrimmedMaxInput)});
+    // Trailing spaces are dropped afterwards: they counted 0 in the sum.
+    std::size_t count = passed.count;
+    while (count > 0 && text[count - 1] == ' ')
+        --count;
+    return finish(out, out + 1 + count, passed.sum);
+}
 
-char* Code128b(const char* input) { return pass_through(g_code128bResult, kStartB, clipped(input)); }
+char* Code128b(const char* input)
+{
+    char* out = g_code128bResult.data();
+    const std::string_view text = input ? std::string_view{input, strnlen(input, kFixedSetMaxInput)} : "";
+    const Passed passed = pass_through(out, kStartB, text);
+    return finish(out, out + 1 + passed.count, passed.sum);
+}
 
+// Pairs from the left; an odd count ends with its last digit paired with a 0.
 char* Code128c(const char* input)
 {
-    std::array<char, kTrimmedMaxInput + 2> digits;  // one more for the added 0, one spare
-    std::size_t count = 0;
-    for (const char c : trimmed(input)) {
-        digits[count] = c;
-        count += quen::is_digit_char(static_cast<unsigned char>(c)) ? 1 : 0;
-    }
-    if (count % 2 != 0)
-        digits[count++] = '0';
-
+    DigitBuffer buffer;
+    const std::string_view digits = quen::kept_digits(input, kTrimmedMaxInput, buffer.data());
     char* p = g_code128cResult.data();
     *p++ = static_cast<char>(kStartC);
-    long sum = kStartC - 39;
-    for (std::size_t i = 0; i < count; i += 2) {
-        const int value = (digits[i] - '0') * 10 + (digits[i + 1] - '0');
+    int sum = kStartC - 39;
+    int position = 1;
+    std::size_t i = 0;
+#pragma GCC unroll 2
+    for (; i + 1 < digits.size(); i += 2) {
+        const std::size_t pair = quen::digit_pair_index(&digits[i]);
+        *p++ = kCodeOfPair[pair];
+        sum += kValueOfPair[pair] * position++;
+    }
+    if (i < digits.size()) {
+        const int value = 10 * (digits[i] - '0');
         *p++ = kCodeOfValue[static_cast<std::size_t>(value)];
-        sum += value * static_cast<long>(i / 2 + 1);
+        sum += value * position;
     }
     return finish(g_code128cResult.data(), p, sum);
 }

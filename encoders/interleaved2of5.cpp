@@ -1,10 +1,17 @@
 // Interleaved 2 of 5, with and without the modulo-10 check digit.
+//
+// Both encoders keep the digits among the first kMaxInput characters after the
+// leading spaces (trailing spaces would be dropped too, but spaces are no
+// digits) and pair them from the right. The usual input is nothing but
+// digits: it is then read where it lies. Any other input has its digits
+// gathered into a local copy first.
 
 #include "quenlix/interleaved2of5.h"
 
 #include <array>
-#include <cstring>
 #include <string_view>
+
+#include "quenlix/text_helpers.h"
 
 using namespace quen::i2of5;
 
@@ -19,65 +26,43 @@ using Result = std::array<char, kResultCapacity + 1>;
 Result g_interleavedResult{};
 Result g_interleavedMod10Result{};
 
-// The input as the trims give it: leading spaces dropped, at most kMaxInput
-// characters kept, trailing spaces dropped. Read in place, not copied.
-std::string_view trimmed(const char* input)
-{
-    if (input == nullptr)
-        return {};
-    while (*input == ' ')
-        ++input;
-    std::size_t length = strnlen(input, kMaxInput);
-    while (length > 0 && input[length - 1] == ' ')
-        --length;
-    return {input, length};
-}
+// Room for the digits of an input that holds other characters as well.
+using DigitBuffer = std::array<char, kMaxInput + 1>;
 
-bool is_digit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+// Font character and check-sum weight (3 x first + second) of every digit
+// pair, by quen::digit_pair_index.
+constexpr auto kCodeOfPair = quen::digit_pair_table<char>([](int first, int second) {
+    return code_of_pair(10 * first + second);
+});
+constexpr auto kWeightOfPair = quen::digit_pair_table<unsigned char>([](int first, int second) {
+    return 3 * first + second;
+});
 
-// The digits of text from digits[1] on; their count.
-std::size_t collect_digits(std::string_view text, char* digits)
+// The index of the pair of a 0 and digit c, and of digit c and the digit value.
+std::size_t zero_and(char c) { return 256 * (static_cast<unsigned char>(c) - std::size_t{'0'}); }
+std::size_t digit_and(char c, unsigned value) { return static_cast<unsigned char>(c) - std::size_t{'0'} + 256 * value; }
+
+// Writes the digits pair by pair from the right at p, an odd count starting
+// with its first digit paired with a 0, and adds up the pairs' weights.
+// Returns the end of what it wrote.
+char* write_pairs(char* p, std::string_view digits, unsigned& weight)
 {
-    std::size_t count = 0;
-    for (const char c : text) {
-        digits[1 + count] = c;
-        count += is_digit(c) ? 1 : 0;
+    std::size_t i = digits.size() % 2;
+    if (i != 0) {
+        *p++ = kCodeOfPair[zero_and(digits[0])];
+        weight += kWeightOfPair[zero_and(digits[0])];
     }
-    return count;
-}
-
-// Weights 3 and 1 from the rightmost digit; the digit that makes the sum a
-// multiple of 10.
-int mod10_check_digit(const char* digits, std::size_t count)
-{
-    int tripled = 0;  // the rightmost digit and every second one before it
-    int single = 0;   // the others
-    std::size_t i = count;
-    for (; i >= 2; i -= 2) {
-        tripled += digits[i - 1] - '0';
-        single += digits[i - 2] - '0';
+#pragma GCC unroll 2
+    for (; i < digits.size(); i += 2) {
+        const std::size_t pair = quen::digit_pair_index(&digits[i]);
+        *p++ = kCodeOfPair[pair];
+        weight += kWeightOfPair[pair];
     }
-    if (i == 1)
-        tripled += digits[0] - '0';
-    const int r = (3 * tripled + single) % 10;
-    return r == 0 ? 0 : 10 - r;
+    return p;
 }
 
-// Font character of every digit pair 0 to 99.
-constexpr auto kCodeOfPair = [] {
-    std::array<char, 100> codes{};
-    for (int v = 0; v < 100; ++v)
-        codes[static_cast<std::size_t>(v)] = static_cast<char>(code_of_pair(v));
-    return codes;
-}();
-
-// Start, one character per pair of the even count of digits, stop.
-char* encode_pairs(Result& out, const char* digits, std::size_t count)
+char* finish(Result& out, char* p)
 {
-    char* p = out.data();
-    *p++ = static_cast<char>(kStart);
-    for (std::size_t i = 0; i + 1 < count; i += 2)
-        *p++ = kCodeOfPair[static_cast<std::size_t>((digits[i] - '0') * 10 + (digits[i + 1] - '0'))];
     *p++ = static_cast<char>(kStop);
     *p = '\0';
     return out.data();
@@ -87,21 +72,32 @@ char* encode_pairs(Result& out, const char* digits, std::size_t count)
 
 char* Interleaved2of5(const char* input)
 {
-    std::array<char, kMaxDigits + 1> digits;  // one spare byte for the copy loop
-    const std::size_t count = collect_digits(trimmed(input), digits.data());
-    const bool pad = count % 2 != 0;
-    digits[0] = '0';
-    return encode_pairs(g_interleavedResult, digits.data() + (pad ? 0 : 1), count + (pad ? 1 : 0));
+    DigitBuffer buffer;
+    const std::string_view digits = quen::kept_digits(input, kMaxInput, buffer.data());
+    char* p = g_interleavedResult.data();
+    *p++ = static_cast<char>(kStart);
+    unsigned unused = 0;
+    return finish(g_interleavedResult, write_pairs(p, digits, unused));
 }
 
+// The check digit ends the last pair, after the rightmost digit (weight 3);
+// the digits before them pair from the right as in the plain encoding, with
+// the weights 3 and 1 in each pair. Without any digits the check digit pairs
+// with a 0.
 char* Interleaved2of5Mod10(const char* input)
 {
-    std::array<char, kMaxDigits + 1> digits;
-    const std::size_t count = collect_digits(trimmed(input), digits.data());
-    const bool pad = count % 2 == 0;  // the check digit makes the count odd again
-    digits[0] = '0';
-    const char* first = digits.data() + (pad ? 0 : 1);
-    const std::size_t total = count + (pad ? 1 : 0);
-    digits[1 + count] = static_cast<char>('0' + mod10_check_digit(first, total));
-    return encode_pairs(g_interleavedMod10Result, first, total + 1);
+    DigitBuffer buffer;
+    const std::string_view digits = quen::kept_digits(input, kMaxInput, buffer.data());
+    char* p = g_interleavedMod10Result.data();
+    *p++ = static_cast<char>(kStart);
+    if (digits.empty()) {
+        *p++ = kCodeOfPair[0];
+        return finish(g_interleavedMod10Result, p);
+    }
+    const char last = digits.back();
+    unsigned weight = 3 * static_cast<unsigned>(last - '0');
+    p = write_pairs(p, digits.substr(0, digits.size() - 1), weight);
+    const unsigned r = weight % 10;
+    *p++ = kCodeOfPair[digit_and(last, r == 0 ? 0 : 10 - r)];
+    return finish(g_interleavedMod10Result, p);
 }

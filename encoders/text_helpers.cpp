@@ -117,4 +117,14 @@ bool is_number(std::string_view text)
     return true;
 }
 
+std::string_view gather_digits(std::string_view text, char* buffer)
+{
+    std::size_t count = 0;
+    for (const char c : text) {
+        buffer[count] = c;
+        count += is_digit_char(static_cast<unsigned char>(c)) ? 1 : 0;
+    }
+    return {buffer, count};
+}
+
 }  // namespace quen

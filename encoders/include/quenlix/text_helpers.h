@@ -6,7 +6,10 @@
 // Nothing here is thread-safe and nothing allocates.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace quen {
@@ -53,5 +56,73 @@ inline long modulo(long dividend, long divisor) { return static_cast<long>(remai
 bool is_number(std::string_view text);
 
 inline constexpr bool is_digit_char(unsigned char c) { return c >= '0' && c <= '9'; }
+
+// Whether every character of text is a digit, looked at eight at a time. A
+// byte is a digit exactly when none of the byte, the byte + 0x46 and the
+// byte - 0x30 has its top bit set. Carries and borrows between the bytes of
+// the word only start at a byte that is no digit, so the first such byte
+// still shows.
+inline bool all_digits(std::string_view text)
+{
+    constexpr std::uint64_t kEachByte = 0x0101010101010101;
+    const auto digits_only = [&](std::size_t at) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        return (((word + 0x46 * kEachByte) | (word - 0x30 * kEachByte) | word) & (0x80 * kEachByte)) == 0;
+    };
+    if (text.size() < 8) {
+        for (const char c : text)
+            if (!is_digit_char(static_cast<unsigned char>(c)))
+                return false;
+        return true;
+    }
+    std::size_t at = 0;
+    for (; at + 8 < text.size(); at += 8)
+        if (!digits_only(at))
+            return false;
+    return digits_only(text.size() - 8);  // the last eight, overlapping the word before
+}
+
+// The digits of text, gathered into buffer, which holds text.size() + 1
+// characters (one spare for the gathering loop).
+std::string_view gather_digits(std::string_view text, char* buffer);
+
+// The digits among the first limit characters of text after its leading
+// spaces, as ltrim keeps them (a trailing space is no digit either): those
+// characters themselves when they are all digits, otherwise their digits
+// gathered into buffer (limit + 1 characters). A null text has none.
+inline std::string_view kept_digits(const char* text, std::size_t limit, char* buffer)
+{
+    if (text == nullptr)
+        return {};
+    while (*text == ' ')
+        ++text;
+    const std::string_view kept{text, strnlen(text, limit)};
+    return all_digits(kept) ? kept : gather_digits(kept, buffer);
+}
+
+// Tables indexed by a pair of digit characters read as one 16-bit
+// little-endian number, less that of "00": first digit + 256 * second digit,
+// 0 to 2313. The load of both characters at once takes the place of two loads
+// and the arithmetic of 10 * first + second.
+inline constexpr std::size_t kDigitPairIndexes = 9 + 256 * 9 + 1;
+
+inline std::size_t digit_pair_index(const char* pair)
+{
+    const unsigned word = static_cast<unsigned char>(pair[0]) | static_cast<unsigned char>(pair[1]) << 8;
+    return word - ('0' | '0' << 8);
+}
+
+// The table of of(first digit, second digit) for every pair of digits, laid out
+// for digit_pair_index; the entries between the pairs are never read.
+template <typename Entry, typename Of>
+constexpr std::array<Entry, kDigitPairIndexes> digit_pair_table(Of of)
+{
+    std::array<Entry, kDigitPairIndexes> table{};
+    for (int first = 0; first < 10; ++first)
+        for (int second = 0; second < 10; ++second)
+            table[static_cast<std::size_t>(first + 256 * second)] = static_cast<Entry>(of(first, second));
+    return table;
+}
 
 }  // namespace quen
