@@ -148,34 +148,56 @@ bool starts_digit_pair(std::string_view text, std::size_t i, CodeSet set)
     return is_digit(third) && (fourth == ' ' || is_digit(fourth));
 }
 
-// The result area being filled: each character's symbol value counts in the
-// check sum times its position, which is its distance from the start code.
+// The result area being filled. The check sum weighs each character's symbol
+// value by its position (1 for the first after the start); it is kept as two
+// running sums, so no character needs a multiplication: running adds up the
+// values, weighted adds up running after each character, and the sum of
+// value * position over n characters is (n + 1) * running - weighted.
 // The capacity covers the longest encoding, so no bound is checked per
 // character; the state lives in locals, not behind a pointer that the
 // character stores could alias.
 struct Symbol {
     char* const start;
     char* p;
-    unsigned long sum;
+    unsigned long running;
+    unsigned long weighted;
 
     void put_coded(unsigned value, char code)
     {
-        sum += value * static_cast<unsigned long>(p - start);
+        running += value;
+        weighted += running;
         *p++ = code;
     }
     void put(unsigned value) { put_coded(value, kCodeOfValue[value]); }
+
+    // Start value plus the weighted data values. Unsigned arithmetic wraps
+    // alike on both sides of the difference, so the true sum comes out.
+    unsigned long check_sum(unsigned startValue) const
+    {
+        const auto characters = static_cast<unsigned long>(p - start - 1);
+        return startValue + (characters + 1) * running - weighted;
+    }
 };
 
-// The value of the digit pair at i, or kNoPair when the two characters from i
-// are not both digits (or i + 1 is past the end).
-constexpr unsigned kNoPair = 100;
-unsigned pair_at(std::string_view text, std::size_t i)
+// Symbol value and font character of every digit pair, by
+// quen::digit_pair_index.
+constexpr auto kValueOfPair = quen::digit_pair_table<unsigned char>([](int tens, int units) {
+    return 10 * tens + units;
+});
+constexpr auto kCodeOfPair = quen::digit_pair_table<char>([](int tens, int units) {
+    return kCodeOfValue[static_cast<std::size_t>(10 * tens + units)];
+});
+
+// Writes the digit pairs from i on (set C is current); returns where they
+// end. The run of digits is measured first, so the pairs need no test each.
+std::size_t put_digit_pairs(Symbol& symbol, std::string_view text, std::size_t i)
 {
-    if (i + 1 >= text.size())
-        return kNoPair;
-    const unsigned tens = static_cast<unsigned char>(text[i]) - unsigned{'0'};
-    const unsigned units = static_cast<unsigned char>(text[i + 1]) - unsigned{'0'};
-    return tens < 10 && units < 10 ? tens * 10 + units : kNoPair;
+    const std::size_t end = i + (quen::digit_run(text, i) & ~std::size_t{1});
+    for (; i < end; i += 2) {
+        const std::size_t pair = quen::digit_pair_index(&text[i]);
+        symbol.put_coded(kValueOfPair[pair], kCodeOfPair[pair]);
+    }
+    return i;
 }
 
 }  // namespace
@@ -191,7 +213,7 @@ char* Code128(const char* input)
     CodeSet set = start.set;
     char* const out = g_code128Result.data();
     out[0] = static_cast<char>(start.code);
-    Symbol symbol{out, out + 1, static_cast<unsigned long>(start.code - 39)};  // the start counts once
+    Symbol symbol{out, out + 1, 0, 0};
 
     const auto switch_to = [&](CodeSet wanted, unsigned switchValue) {
         if (set != wanted) {
@@ -213,10 +235,7 @@ char* Code128(const char* input)
             break;
         if (starts_digit_pair(text, i, set)) {
             switch_to(kSetC, kValueCodeC);
-            for (unsigned pair = pair_at(text, i); pair != kNoPair; pair = pair_at(text, i)) {
-                symbol.put(pair);
-                i += 2;
-            }
+            i = put_digit_pairs(symbol, text, i);
             continue;
         }
         ++i;
@@ -231,7 +250,7 @@ char* Code128(const char* input)
         symbol.put_coded(rule.value, rule.code);
     }
     char* p = symbol.p;
-    *p++ = kCodeOfValue[symbol.sum % kModulus];
+    *p++ = kCodeOfValue[symbol.check_sum(static_cast<unsigned>(start.code - 39)) % kModulus];
     *p++ = static_cast<char>(kStop);
     *p++ = ' ';
     *p = '\0';

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -57,19 +58,22 @@ bool is_number(std::string_view text);
 
 inline constexpr bool is_digit_char(unsigned char c) { return c >= '0' && c <= '9'; }
 
-// Whether every character of text is a digit, looked at eight at a time. A
-// byte is a digit exactly when none of the byte, the byte + 0x46 and the
-// byte - 0x30 has its top bit set. Carries and borrows between the bytes of
-// the word only start at a byte that is no digit, so the first such byte
-// still shows.
-inline bool all_digits(std::string_view text)
+// Eight characters at a time, as one word: the top bit of each byte that is
+// no digit is set. A byte is a digit exactly when none of the byte, the byte
+// + 0x46 and the byte - 0x30 has its top bit set. Carries and borrows between
+// the bytes of the word only start at a byte that is no digit, so the first
+// such byte still shows (later ones may show by mistake).
+inline std::uint64_t non_digit_bytes(const char* eight)
 {
     constexpr std::uint64_t kEachByte = 0x0101010101010101;
-    const auto digits_only = [&](std::size_t at) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + at, sizeof word);
-        return (((word + 0x46 * kEachByte) | (word - 0x30 * kEachByte) | word) & (0x80 * kEachByte)) == 0;
-    };
+    std::uint64_t word;
+    std::memcpy(&word, eight, sizeof word);
+    return ((word + 0x46 * kEachByte) | (word - 0x30 * kEachByte) | word) & (0x80 * kEachByte);
+}
+
+// Whether every character of text is a digit, looked at eight at a time.
+inline bool all_digits(std::string_view text)
+{
     if (text.size() < 8) {
         for (const char c : text)
             if (!is_digit_char(static_cast<unsigned char>(c)))
@@ -78,9 +82,27 @@ inline bool all_digits(std::string_view text)
     }
     std::size_t at = 0;
     for (; at + 8 < text.size(); at += 8)
-        if (!digits_only(at))
+        if (non_digit_bytes(text.data() + at) != 0)
             return false;
-    return digits_only(text.size() - 8);  // the last eight, overlapping the word before
+    return non_digit_bytes(text.data() + text.size() - 8) == 0;  // the last eight, overlapping the word before
+}
+
+// How many digits follow one another in text from position from on. Eight
+// at a time where the machine keeps the first character in the low byte:
+// the first byte that is no digit is then the lowest marked one.
+inline std::size_t digit_run(std::string_view text, std::size_t from)
+{
+    std::size_t end = from;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; end + 8 <= text.size(); end += 8) {
+            const std::uint64_t marks = non_digit_bytes(text.data() + end);
+            if (marks != 0)
+                return end + static_cast<std::size_t>(std::countr_zero(marks) / 8) - from;
+        }
+    }
+    while (end < text.size() && is_digit_char(static_cast<unsigned char>(text[end])))
+        ++end;
+    return end - from;
 }
 
 // The digits of text, gathered into buffer, which holds text.size() + 1
