@@ -224,15 +224,15 @@ char* Code128(const char* input)
 
     std::size_t i = 0;
     while (i < size) {
-        CharRule rule = kCharRules[static_cast<unsigned char>(text[i])];
-        while (rule.plainSets & set) {
-            symbol.put_coded(rule.value, rule.code);
-            if (++i == size)
+        for (; i < size; ++i) {
+            const CharRule& plain = kCharRules[static_cast<unsigned char>(text[i])];
+            if ((plain.plainSets & set) == 0)
                 break;
-            rule = kCharRules[static_cast<unsigned char>(text[i])];
+            symbol.put_coded(plain.value, plain.code);
         }
         if (i == size)
             break;
+        const CharRule rule = kCharRules[static_cast<unsigned char>(text[i])];
         if (starts_digit_pair(text, i, set)) {
             switch_to(kSetC, kValueCodeC);
             i = put_digit_pairs(symbol, text, i);
