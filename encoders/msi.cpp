@@ -42,40 +42,7 @@ constexpr std::array<Totals, '9' + 1> kTotalsByDigitChar = [] {
     return totals;
 }();
 
-// Characters are taken as std::size_t codes: with the width of an index the
-// compiler needs no extension between the digit test and the table look-up.
-constexpr bool is_digit(std::size_t c) { return c - '0' < 10; }
-
 Totals add_digit(Totals totals, std::size_t c) { return std::rotl(totals, kHalfBits) + kTotalsByDigitChar[c]; }
-
-// The input is read in blocks of this many characters, with one bound check
-// a block; the compiler unrolls the loop over a block.
-constexpr std::size_t kBlock = 8;
-static_assert(kMaxInput % kBlock == 0);
-
-// Copies the digits among the first kMaxInput characters of input to digits,
-// adds them to totals and returns how many there are.
-std::size_t copy_digits(const char* input, char* digits, Totals& totals)
-{
-    // input[i + k] goes to digits[out + k]: out is i less the characters
-    // dropped so far. Within a block it may wrap below zero, which out + k
-    // undoes, unsigned arithmetic being modular.
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < kMaxInput; i += kBlock, out += kBlock) {
-        for (std::size_t k = 0; k < kBlock; ++k) {
-            const std::size_t c = static_cast<unsigned char>(input[i + k]);
-            if (is_digit(c)) [[likely]] {
-                digits[out + k] = static_cast<char>(c);
-                totals = add_digit(totals, c);
-            } else if (c == '\0') {
-                return out + k;
-            } else {
-                --out;
-            }
-        }
-    }
-    return out;
-}
 
 std::array<char, 2> g_checkDigitText{};
 
@@ -119,7 +86,8 @@ long Quenlix_MSI(const char* input, char* result, long /*reserved*/)
     result[0] = kStart;
     char* const digits = result + 1;
     Totals totals = 0;
-    const std::size_t count = copy_digits(input, digits, totals);
+    const std::size_t count =
+        quen::copy_digits<kMaxInput>(input, digits, [&totals](std::size_t c) { totals = add_digit(totals, c); });
     // The last digit read is position 1.
     digits[count] = kCheckDigitByTotalRest[(totals >> kHalfBits) % 10];
     digits[count + 1] = kStop;

@@ -105,6 +105,36 @@ inline std::size_t digit_run(std::string_view text, std::size_t from)
     return end - from;
 }
 
+// Copies the digits among the first Limit characters of a zero-terminated
+// input to digits, calls onDigit(code) for each in order and returns how many
+// there are. The input is read in blocks of eight characters with one bound
+// check a block (the compiler unrolls the loop over a block); the digit codes
+// are passed as std::size_t, so a table indexed by them needs no extension.
+template <std::size_t Limit, typename OnDigit>
+std::size_t copy_digits(const char* input, char* digits, OnDigit&& onDigit)
+{
+    constexpr std::size_t kBlock = 8;
+    static_assert(Limit % kBlock == 0);
+    // input[i + k] goes to digits[out + k]: out is i less the characters
+    // dropped so far. Within a block it may wrap below zero, which out + k
+    // undoes, unsigned arithmetic being modular.
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < Limit; i += kBlock, out += kBlock) {
+        for (std::size_t k = 0; k < kBlock; ++k) {
+            const std::size_t c = static_cast<unsigned char>(input[i + k]);
+            if (c - '0' < 10) [[likely]] {
+                digits[out + k] = static_cast<char>(c);
+                onDigit(c);
+            } else if (c == '\0') {
+                return out + k;
+            } else {
+                --out;
+            }
+        }
+    }
+    return out;
+}
+
 // The digits of text, gathered into buffer, which holds text.size() + 1
 // characters (one spare for the gathering loop).
 std::string_view gather_digits(std::string_view text, char* buffer);
