@@ -202,6 +202,30 @@ TEST(UPCe, UnusableDigitCountsGiveNothing)
     }
 }
 
+TEST(UPCe, OnlyTheFirstTwentyCharactersCount)
+{
+    // Each input encodes as the digits of its first 20 characters written alone.
+    struct Case {
+        std::string input;
+        const char* same;
+        const char* why;
+    };
+    const std::string spaces13(13, ' ');
+    const Case cases[] = {
+        {spaces13 + "0425261", "0425261", "the seventh digit is character 20"},
+        {spaces13 + " 0425261", "042526", "the seventh digit is character 21"},
+        {"0-4-2-5-2-6-1", "0425261", "separators between the digits"},
+        {"a0425261bcdefghijklm9", "0425261", "digit 21 after letters"},
+        {"036000291452" + std::string(8, '.') + "1", "036000291452", "UPC-A number and check digit, one beyond"},
+        {"03600029145212" + std::string(6, '+') + "3", "03600029145212", "check digit and 2-digit add-on, one beyond"},
+        {"0360002914521234" + std::string(4, ' ') + "5", "0360002914521234", "5-digit add-on, one beyond"},
+        {"03600029145212345" + std::string(3, ' ') + "6", "03600029145212345", "check digit and 5-digit add-on, one beyond"},
+        {"036000291452123456" + std::string(2, ' ') + "7", "036000291452123456", "18 digits (the last ignored), one beyond"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(encode(Quenlix_UPCe, c.input.c_str()).text, encode(Quenlix_UPCe, c.same).text) << c.why;
+}
+
 TEST(UPCEncoders, RefuseNullAndEmptyInputWithoutWriting)
 {
     for (const quen::test::StatusEncoder encoder : {Quenlix_UPCa, Quenlix_UPCe}) {

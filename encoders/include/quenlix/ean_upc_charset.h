@@ -116,54 +116,6 @@ void append_add_on(TextBuilder<Capacity>& out, std::string_view addOn)
     }
 }
 
-// The same, written from p on; returns the end.
-inline char* write_add_on(char* p, std::string_view addOn)
-{
-    const std::string_view parity = add_on_parity(addOn);
-    *p++ = kAddOnStart;
-    for (std::size_t i = 0; i < addOn.size(); ++i) {
-        if (i > 0)
-            *p++ = kAddOnSeparator;
-        const auto& glyphs = parity[i] == 'B' ? kAddOnSetB : kAddOnSetA;
-        *p++ = glyphs[static_cast<std::size_t>(value_of(addOn[i]))];
-    }
-    return p;
-}
-
-// The first Capacity digits of a zero-terminated text (or of its first
-// lookAt characters), in order, and whether more digits follow them. Reading
-// stops at the first digit too many, so a long text costs no more than a
-// short one.
-template <std::size_t Capacity>
-class FirstDigits {
-public:
-    explicit FirstDigits(const char* text, std::size_t lookAt = static_cast<std::size_t>(-1))
-    {
-        // Counted in a local: the stores of characters could change a member.
-        std::size_t count = 0;
-        for (std::size_t k = 0; k < lookAt && text[k] != '\0'; ++k) {
-            const char c = text[k];
-            if (!is_digit_char(static_cast<unsigned char>(c)))
-                continue;
-            if (count == Capacity) {
-                more_ = true;
-                break;
-            }
-            kept_[count++] = c;
-        }
-        count_ = count;
-    }
-
-    std::size_t count() const { return count_; }
-    bool more() const { return more_; }
-    std::string_view kept() const { return {kept_.data(), count_}; }
-
-private:
-    std::array<char, Capacity> kept_;
-    std::size_t count_ = 0;
-    bool more_ = false;
-};
-
 // The digits of a text in order: the first Capacity of them kept, all counted.
 template <std::size_t Capacity>
 class DigitRun {
@@ -223,6 +175,236 @@ inline bool split_number(std::string_view digits, std::size_t numberLength, Numb
         }
     }
     return false;
+}
+
+// ---------------------------------------------------------------------------
+// The pieces of the dedicated encoders. They read the digits of the input
+// once, as values in ints (stored and read back at the same width, so that a
+// read never waits on the stores before it), and write each result character
+// once, straight into the caller's buffer.
+
+// 0 to 9 for "0" to "9"; above 9 for any other character, the terminator
+// included.
+inline constexpr unsigned digit_value(char c) { return static_cast<unsigned char>(c) - unsigned{'0'}; }
+
+// Reading the whole of a text, up to its terminator.
+inline constexpr std::size_t kWholeText = static_cast<std::size_t>(-1);
+
+// The values of the first Capacity digits of a zero-terminated text (or of
+// its first LookAt characters), in order, and their count. Reading stops
+// soon after the last of them, so a long text costs no more than a short
+// one.
+//
+// The text is read as runs of digits between other characters; most texts
+// are a single run. A run is read without any bookkeeping for other
+// characters or for the capacity: values_ has room for a run of Capacity
+// digits after the last digit kept, and what lies beyond the capacity (or
+// beyond the characters looked at) is dropped afterwards.
+template <std::size_t Capacity, std::size_t LookAt = kWholeText>
+class DigitValues {
+public:
+    explicit DigitValues(const char* text)
+    {
+        const char* c = text;
+        std::size_t count = 0;
+        // The first run, more often than not the whole text, has code of its
+        // own: its branches are predicted apart from those of later runs (an
+        // add-on, say), and it writes to fixed places.
+        std::size_t run = read_run(c, values_.data());
+        for (;;) {
+            c += run;
+            count += run;
+            if constexpr (LookAt != kWholeText) {
+                const char* const end = text + LookAt;
+                if (c >= end) {  // nothing more to look at
+                    count -= static_cast<std::size_t>(c - end);  // the digits of the run past the end
+                    break;
+                }
+            }
+            if (count >= Capacity) {
+                count = Capacity;
+                break;
+            }
+            // A run shorter than Capacity, as this one is, ends at a
+            // character other than a digit.
+            if (!skip_to_digit(text, c))
+                break;
+            run = read_run(c, values_.data() + count);
+        }
+        count_ = count;
+    }
+
+    std::size_t count() const { return count_; }
+    const int* values() const { return values_.data(); }
+
+private:
+    static_assert(Capacity <= 20, "the unrolled run below is 20 digits long");
+
+    // The values of the digits from c on, up to Capacity of them, written to
+    // values; their count.
+    static std::size_t read_run(const char* c, int* values)
+    {
+        std::size_t run = 0;
+#pragma GCC unroll 20
+        while (run < Capacity) {
+            const unsigned value = digit_value(c[run]);
+            if (value > 9)
+                break;
+            values[run++] = static_cast<int>(value);
+        }
+        return run;
+    }
+
+    // Moves c from a character other than a digit on to the next digit;
+    // false when the text (or the part looked at) ends first.
+    static bool skip_to_digit(const char* text, const char*& c)
+    {
+        do {
+            if (*c == '\0')
+                return false;
+            ++c;
+            if constexpr (LookAt != kWholeText) {
+                if (c == text + LookAt)
+                    return false;
+            }
+        } while (digit_value(*c) > 9);
+        return true;
+    }
+
+    std::array<int, 2 * Capacity> values_;
+    std::size_t count_;
+};
+
+// The values of the first Length digits of a digit string.
+template <std::size_t Length>
+constexpr std::array<int, Length> values_of(std::string_view digits)
+{
+    std::array<int, Length> values{};
+    for (std::size_t i = 0; i < Length; ++i)
+        values[i] = value_of(digits[i]);
+    return values;
+}
+
+// The sum behind the modulo-10 check digit of Length digit values: weight 3
+// on the last digit and every second one before it, weight 1 on the others.
+template <std::size_t Length>
+constexpr unsigned weighted_sum(const int* digits)
+{
+    unsigned tripled = 0;
+    unsigned single = 0;
+    for (std::size_t i = 0; i < Length; ++i) {
+        if ((Length - 1 - i) % 2 == 0)
+            tripled += static_cast<unsigned>(digits[i]);
+        else
+            single += static_cast<unsigned>(digits[i]);
+    }
+    return 3 * tripled + single;
+}
+
+// The check digit of each weighted sum of up to 12 digits, as check_digit()
+// gives it.
+inline constexpr auto kCheckDigitOfSum = [] {
+    std::array<unsigned char, 3 * 9 * 6 + 9 * 6 + 1> checks{};
+    for (std::size_t sum = 0; sum < checks.size(); ++sum)
+        checks[sum] = static_cast<unsigned char>((10 - sum % 10) % 10);
+    return checks;
+}();
+
+template <std::size_t Length>
+constexpr int check_digit_of(const int* digits)
+{
+    static_assert(Length <= 12, "kCheckDigitOfSum covers sums of up to 12 digits");
+    return kCheckDigitOfSum[weighted_sum<Length>(digits)];
+}
+
+// The characters of text_digit_code(), by digit.
+inline constexpr auto kTextDigitCodes = [] {
+    std::array<char, 10> codes{};
+    for (std::size_t digit = 0; digit < codes.size(); ++digit)
+        codes[digit] = static_cast<char>(text_digit_code(static_cast<int>(digit)));
+    return codes;
+}();
+
+// The glyph of each add-on digit under a parity pattern: by pattern,
+// position and digit.
+template <std::size_t Digits, std::size_t Patterns>
+constexpr auto add_on_glyphs(const std::array<std::string_view, Patterns>& patterns)
+{
+    std::array<std::array<std::array<char, 10>, Digits>, Patterns> glyphs{};
+    for (std::size_t p = 0; p < Patterns; ++p)
+        for (std::size_t i = 0; i < Digits; ++i)
+            glyphs[p][i] = patterns[p][i] == 'B' ? kAddOnSetB : kAddOnSetA;
+    return glyphs;
+}
+inline constexpr auto kAddOn5Glyphs = add_on_glyphs<5>(kAddOn5Parity);
+inline constexpr auto kAddOn2Glyphs = add_on_glyphs<2>(kAddOn2Parity);
+
+// The pattern of a 5-digit add-on, by its checksum 3 (a1 + a3 + a5) +
+// 9 (a2 + a4): the checksum's last digit.
+inline constexpr auto kAddOn5PatternOfSum = [] {
+    std::array<unsigned char, 3 * 3 * 9 + 9 * 2 * 9 + 1> patterns{};
+    for (std::size_t sum = 0; sum < patterns.size(); ++sum)
+        patterns[sum] = static_cast<unsigned char>(sum % 10);
+    return patterns;
+}();
+
+// Add-on digits in the glyphs of their positions, "!" between two digits,
+// written from p on; returns the end.
+template <std::size_t Digits>
+char* write_add_on_digits(char* p, const int* addOn, const std::array<std::array<char, 10>, Digits>& glyphs)
+{
+    for (std::size_t i = 0; i < Digits; ++i) {
+        if (i > 0)
+            *p++ = kAddOnSeparator;
+        *p++ = glyphs[i][static_cast<std::size_t>(addOn[i])];
+    }
+    return p;
+}
+
+// "+" and an add-on of 2 or 5 digit values, as append_add_on() gives it,
+// written from p on; returns the end.
+inline char* write_add_on(char* p, const int* addOn, std::size_t length)
+{
+    *p++ = kAddOnStart;
+    if (length == 5) {
+        const auto sum = static_cast<unsigned>(3 * (addOn[0] + addOn[2] + addOn[4]) + 9 * (addOn[1] + addOn[3]));
+        return write_add_on_digits(p, addOn, kAddOn5Glyphs[kAddOn5PatternOfSum[sum]]);
+    }
+    const auto value = static_cast<unsigned>(10 * addOn[0] + addOn[1]);
+    return write_add_on_digits(p, addOn, kAddOn2Glyphs[value % 4]);
+}
+
+// The length of the add-on that ends a digit string, by the count of digits
+// after the number (0 to 6); -1 where the count fits none of the forms. A
+// supplied check digit comes between the number and the add-on.
+inline constexpr auto kAddOnLengthByExtra = [] {
+    std::array<signed char, 7> lengths{-1, -1, -1, -1, -1, -1, -1};
+    for (const TrailingForm& form : kTrailingForms)
+        lengths[form.extra] = static_cast<signed char>(form.extra - form.suppliedCheck);
+    return lengths;
+}();
+
+// The digit values of a number and of the add-on after it (addOnLength 0
+// for none).
+struct NumberValues {
+    const int* number;
+    const int* addOn;
+    std::size_t addOnLength;
+};
+
+// Splits count digit values into a number of numberLength digits and its
+// add-on, as split_number() above splits a digit string. False when the
+// count fits none of the forms.
+inline bool split_number(const int* digits, std::size_t count, std::size_t numberLength, NumberValues& parts)
+{
+    if (count < numberLength || count - numberLength >= kAddOnLengthByExtra.size())
+        return false;
+    const int addOnLength = kAddOnLengthByExtra[count - numberLength];
+    if (addOnLength < 0)
+        return false;
+    const auto length = static_cast<std::size_t>(addOnLength);
+    parts = {digits, digits + count - length, length};
+    return true;
 }
 
 }  // namespace quen::ean
