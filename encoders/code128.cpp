@@ -232,10 +232,18 @@ char* Code128(const char* input)
         }
         if (i == size)
             break;
-        const CharRule rule = kCharRules[static_cast<unsigned char>(text[i])];
         if (starts_digit_pair(text, i, set)) {
             switch_to(kSetC, kValueCodeC);
             i = put_digit_pairs(symbol, text, i);
+            if (i == size)
+                break;
+            // What ends the pairs starts none: an FNC1 stays in set C, the
+            // rest is decided below.
+        }
+        const CharRule rule = kCharRules[static_cast<unsigned char>(text[i])];
+        if (rule.plainSets & set) {
+            symbol.put_coded(rule.value, rule.code);
+            ++i;
             continue;
         }
         ++i;
