@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "quenlix/text_helpers.h"
+
 using namespace quen::code39;
 
 namespace {
@@ -14,14 +16,13 @@ bool is_empty(const char* input) { return input == nullptr || input[0] == '\0'; 
 
 std::string_view clipped(const char* input) { return {input, strnlen(input, kMaxInput)}; }
 
-constexpr int upper(int code) { return code >= 'a' && code <= 'z' ? code - 32 : code; }
 constexpr int printed(int upper) { return upper == ' ' ? kSpaceSymbol : upper; }
 
 // What each input character prints as: upper-cased, the space as "=".
 constexpr auto kPrinted = [] {
     std::array<char, 256> table{};
     for (int c = 0; c < 256; ++c)
-        table[static_cast<std::size_t>(c)] = static_cast<char>(printed(upper(c)));
+        table[static_cast<std::size_t>(c)] = static_cast<char>(printed(quen::toupper(c)));
     return table;
 }();
 
@@ -30,7 +31,7 @@ constexpr auto kPrinted = [] {
 constexpr auto kValue = [] {
     std::array<signed char, 256> table{};
     for (int c = 0; c < 256; ++c)
-        table[static_cast<std::size_t>(c)] = static_cast<signed char>(value_of(upper(c)));
+        table[static_cast<std::size_t>(c)] = static_cast<signed char>(value_of(quen::toupper(c)));
     return table;
 }();
 

@@ -19,10 +19,6 @@ namespace {
 // digits, so the number itself is never formed.
 constexpr std::array<int, 10> kDoubledDigitSums = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
 
-// The check digit as a character, by the total modulo 10: what brings the
-// total up to a multiple of 10.
-constexpr std::array<char, 10> kCheckDigitByTotalRest = {'0', '9', '8', '7', '6', '5', '4', '3', '2', '1'};
-
 // The encoder reads the digits from the left, before it knows which of them
 // sit at odd positions from the right, so it keeps the total both ways in
 // one word: the high half as if the latest digit were position 1 (doubled),
@@ -89,7 +85,7 @@ long Quenlix_MSI(const char* input, char* result, long /*reserved*/)
     const std::size_t count =
         quen::copy_digits<kMaxInput>(input, digits, [&totals](std::size_t c) { totals = add_digit(totals, c); });
     // The last digit read is position 1.
-    digits[count] = kCheckDigitByTotalRest[(totals >> kHalfBits) % 10];
+    digits[count] = quen::kCheckDigitByRest[(totals >> kHalfBits) % 10];
     digits[count + 1] = kStop;
     return 0;
 }

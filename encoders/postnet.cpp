@@ -2,20 +2,11 @@
 
 #include "quenlix/postnet.h"
 
-#include <array>
 #include <cstddef>
 
 #include "quenlix/text_helpers.h"
 
 using namespace quen::postnet;
-
-namespace {
-
-// The check digit as a character, by the digit sum modulo 10: what brings
-// the sum up to a multiple of 10.
-constexpr std::array<char, 10> kCheckDigitBySumRest = {'0', '9', '8', '7', '6', '5', '4', '3', '2', '1'};
-
-}  // namespace
 
 long Quenlix_Postnet(const char* input, char* result, long /*reserved*/)
 {
@@ -28,7 +19,7 @@ long Quenlix_Postnet(const char* input, char* result, long /*reserved*/)
     const std::size_t count = quen::copy_digits<kMaxInput>(
         input, digits, [&codeSum](std::size_t c) { codeSum += static_cast<unsigned>(c); });
     const unsigned sum = codeSum - unsigned{'0'} * static_cast<unsigned>(count);
-    digits[count] = kCheckDigitBySumRest[sum % 10];
+    digits[count] = quen::kCheckDigitByRest[sum % 10];
     digits[count + 1] = kEndFrame;
     return 0;
 }

@@ -98,8 +98,6 @@ char* strrev(char* text)
 
 int isdigit(int code) { return is_digit_char(static_cast<unsigned char>(code & 0xFF)) ? 1 : 0; }
 
-int toupper(int code) { return (code >= 'a' && code <= 'z') ? code - 32 : code; }
-
 double remainder(double dividend, double divisor) { return std::fmod(dividend, divisor); }
 
 bool is_number(std::string_view text)

@@ -32,19 +32,9 @@ char start_stop(const char* text)
     return text[0];
 }
 
-// quen::toupper, usable in constant expressions.
-constexpr int upper(int c) { return c >= 'a' && c <= 'z' ? c - 32 : c; }
-
 // Each character's entry, -1 for one that Codabar lacks; lower-case "a" to
 // "d" count as the letters.
-constexpr auto kEntryOf = [] {
-    std::array<signed char, 256> entries{};
-    for (int c = 0; c < 256; ++c) {
-        const std::size_t at = kCharacters.find(static_cast<char>(upper(c)));
-        entries[static_cast<std::size_t>(c)] = static_cast<signed char>(at == std::string_view::npos ? -1 : at);
-    }
-    return entries;
-}();
+constexpr auto kEntryOf = folded_index_table(kCharacters);
 
 constexpr auto kGlyphs = pair_glyph_table<4>(kElements);
 

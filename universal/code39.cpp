@@ -30,19 +30,9 @@ constexpr std::array<std::string_view, 44> kElements = {
     "nwnwnnnwnn", "nwnnnwnwnn", "nnnwnwnwnn", "nwnnwnwnnn",                // / + % *
 };
 
-// quen::toupper, usable in constant expressions.
-constexpr int upper(int c) { return c >= 'a' && c <= 'z' ? c - 32 : c; }
-
 // Each character's value, -1 for one that Code 39 lacks; lower case counts
 // as upper case.
-constexpr auto kValueOf = [] {
-    std::array<signed char, 256> values{};
-    for (int c = 0; c < 256; ++c) {
-        const std::size_t at = kCharacters.find(static_cast<char>(upper(c)));
-        values[static_cast<std::size_t>(c)] = static_cast<signed char>(at == std::string_view::npos ? -1 : at);
-    }
-    return values;
-}();
+constexpr auto kValueOf = folded_index_table(kCharacters);
 
 constexpr auto kGlyphs = pair_glyph_table<5>(kElements);
 

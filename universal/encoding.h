@@ -9,10 +9,23 @@
 #include <string_view>
 
 #include "quenlix/text_builder.h"
+#include "quenlix/text_helpers.h"
 #include "quenlix/universal.h"
 #include "quenlix/universal_font.h"
 
 namespace quen::universal {
+
+// The place of each byte in characters, -1 where it is missing; lower case
+// counts as upper case.
+constexpr std::array<signed char, 256> folded_index_table(std::string_view characters)
+{
+    std::array<signed char, 256> places{};
+    for (int c = 0; c < 256; ++c) {
+        const std::size_t at = characters.find(static_cast<char>(quen::toupper(c)));
+        places[static_cast<std::size_t>(c)] = static_cast<signed char>(at == std::string_view::npos ? -1 : at);
+    }
+    return places;
+}
 
 // The input cut to its first kMaxInput characters, or the status that ends
 // the call (null or empty input).

@@ -44,7 +44,7 @@ char* strrev(char* text);
 int isdigit(int code);
 
 // a to z become A to Z; every other code (-1 included) is returned unchanged.
-int toupper(int code);
+inline constexpr int toupper(int code) { return (code >= 'a' && code <= 'z') ? code - 32 : code; }
 
 // Floating-point remainder of dividend / divisor; the sign follows the dividend.
 double remainder(double dividend, double divisor);
@@ -57,6 +57,10 @@ inline long modulo(long dividend, long divisor) { return static_cast<long>(remai
 bool is_number(std::string_view text);
 
 inline constexpr bool is_digit_char(unsigned char c) { return c >= '0' && c <= '9'; }
+
+// The check digit, as a character, that brings a sum with this remainder
+// modulo 10 up to a multiple of 10.
+inline constexpr std::array<char, 10> kCheckDigitByRest = {'0', '9', '8', '7', '6', '5', '4', '3', '2', '1'};
 
 // Eight characters at a time, as one word: the top bit of each byte that is
 // no digit is set. A byte is a digit exactly when none of the byte, the byte
