@@ -157,7 +157,6 @@ bool starts_digit_pair(std::string_view text, std::size_t i, CodeSet set)
 // character; the state lives in locals, not behind a pointer that the
 // character stores could alias.
 struct Symbol {
-    char* const start;
     char* p;
     unsigned long running;
     unsigned long weighted;
@@ -170,9 +169,18 @@ struct Symbol {
     }
     void put(unsigned value) { put_coded(value, kCodeOfValue[value]); }
 
+    // Puts the switch to set wanted unless it is current.
+    void switch_to(CodeSet& set, CodeSet wanted, unsigned switchValue)
+    {
+        if (set != wanted) {
+            put(switchValue);
+            set = wanted;
+        }
+    }
+
     // Start value plus the weighted data values. Unsigned arithmetic wraps
     // alike on both sides of the difference, so the true sum comes out.
-    unsigned long check_sum(unsigned startValue) const
+    unsigned long check_sum(const char* start, unsigned startValue) const
     {
         const auto characters = static_cast<unsigned long>(p - start - 1);
         return startValue + (characters + 1) * running - weighted;
@@ -180,24 +188,27 @@ struct Symbol {
 };
 
 // Symbol value and font character of every digit pair, by
-// quen::digit_pair_index.
-constexpr auto kValueOfPair = quen::digit_pair_table<unsigned char>([](int tens, int units) {
-    return 10 * tens + units;
-});
+// quen::digit_pair_index; kNoPair as the value of two characters that are no
+// digit pair, as far as they index the table.
+constexpr unsigned char kNoPair = 0xFF;
+constexpr auto kValueOfPair = quen::digit_pair_table<unsigned char>(
+    [](int tens, int units) { return 10 * tens + units; }, kNoPair);
 constexpr auto kCodeOfPair = quen::digit_pair_table<char>([](int tens, int units) {
     return kCodeOfValue[static_cast<std::size_t>(10 * tens + units)];
 });
 
-// Writes the digit pairs from i on (set C is current); returns where they
-// end. The run of digits is measured first, so the pairs need no test each.
+// Writes digit pairs from i on as long as there are any (set C is current,
+// and text has at least two characters); returns where they end.
 std::size_t put_digit_pairs(Symbol& symbol, std::string_view text, std::size_t i)
 {
-    const std::size_t end = i + (quen::digit_run(text, i) & ~std::size_t{1});
-    for (; i < end; i += 2) {
-        const std::size_t pair = quen::digit_pair_index(&text[i]);
+    const char* at = text.data() + i;
+    for (const char* const last = text.data() + text.size() - 1; at < last; at += 2) {
+        const std::size_t pair = quen::digit_pair_index(at);
+        if (pair >= kValueOfPair.size() || kValueOfPair[pair] == kNoPair)
+            break;
         symbol.put_coded(kValueOfPair[pair], kCodeOfPair[pair]);
     }
-    return i;
+    return static_cast<std::size_t>(at - text.data());
 }
 
 }  // namespace
@@ -213,14 +224,7 @@ char* Code128(const char* input)
     CodeSet set = start.set;
     char* const out = g_code128Result.data();
     out[0] = static_cast<char>(start.code);
-    Symbol symbol{out, out + 1, 0, 0};
-
-    const auto switch_to = [&](CodeSet wanted, unsigned switchValue) {
-        if (set != wanted) {
-            symbol.put(switchValue);
-            set = wanted;
-        }
-    };
+    Symbol symbol{out + 1, 0, 0};
 
     std::size_t i = 0;
     while (i < size) {
@@ -233,12 +237,19 @@ char* Code128(const char* input)
         if (i == size)
             break;
         if (starts_digit_pair(text, i, set)) {
-            switch_to(kSetC, kValueCodeC);
+            symbol.switch_to(set, kSetC, kValueCodeC);
             i = put_digit_pairs(symbol, text, i);
             if (i == size)
                 break;
             // What ends the pairs starts none: an FNC1 stays in set C, the
             // rest is decided below.
+        } else if (set != kSetC && is_digit(text[i])) {
+            // Sets A and B take the digits as they are. If the first digit of
+            // a run starts no pair, none of the others does either.
+            do
+                symbol.put_coded(static_cast<unsigned char>(text[i]) - ' ', text[i]);
+            while (++i < size && is_digit(text[i]));
+            continue;
         }
         const CharRule rule = kCharRules[static_cast<unsigned char>(text[i])];
         if (rule.plainSets & set) {
@@ -251,18 +262,19 @@ char* Code128(const char* input)
             continue;  // dropped
         if ((rule.sets & set) == 0) {
             if (rule.sets & kSetB)
-                switch_to(kSetB, kValueCodeB);
+                symbol.switch_to(set, kSetB, kValueCodeB);
             else
-                switch_to(kSetA, kValueCodeA);
+                symbol.switch_to(set, kSetA, kValueCodeA);
         }
         symbol.put_coded(rule.value, rule.code);
     }
     char* p = symbol.p;
-    *p++ = kCodeOfValue[symbol.check_sum(static_cast<unsigned>(start.code - 39)) % kModulus];
+    const unsigned startValue = static_cast<unsigned char>(out[0]) - 39u;  // read back: one register less in the loop
+    *p++ = kCodeOfValue[symbol.check_sum(out, startValue) % kModulus];
     *p++ = static_cast<char>(kStop);
     *p++ = ' ';
     *p = '\0';
-    return symbol.start;
+    return out;
 }
 
 namespace {

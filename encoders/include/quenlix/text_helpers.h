@@ -7,7 +7,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -91,24 +90,6 @@ inline bool all_digits(std::string_view text)
     return non_digit_bytes(text.data() + text.size() - 8) == 0;  // the last eight, overlapping the word before
 }
 
-// How many digits follow one another in text from position from on. Eight
-// at a time where the machine keeps the first character in the low byte:
-// the first byte that is no digit is then the lowest marked one.
-inline std::size_t digit_run(std::string_view text, std::size_t from)
-{
-    std::size_t end = from;
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; end + 8 <= text.size(); end += 8) {
-            const std::uint64_t marks = non_digit_bytes(text.data() + end);
-            if (marks != 0)
-                return end + static_cast<std::size_t>(std::countr_zero(marks) / 8) - from;
-        }
-    }
-    while (end < text.size() && is_digit_char(static_cast<unsigned char>(text[end])))
-        ++end;
-    return end - from;
-}
-
 // Copies the digits among the first Limit characters of a zero-terminated
 // input to digits, calls onDigit(code) for each in order and returns how many
 // there are. The input is read in blocks of eight characters with one bound
@@ -170,11 +151,13 @@ inline std::size_t digit_pair_index(const char* pair)
 }
 
 // The table of of(first digit, second digit) for every pair of digits, laid out
-// for digit_pair_index; the entries between the pairs are never read.
+// for digit_pair_index; the entries between the pairs are between (for a
+// caller that looks up any two characters, to tell pairs from the rest).
 template <typename Entry, typename Of>
-constexpr std::array<Entry, kDigitPairIndexes> digit_pair_table(Of of)
+constexpr std::array<Entry, kDigitPairIndexes> digit_pair_table(Of of, Entry between = Entry{})
 {
     std::array<Entry, kDigitPairIndexes> table{};
+    table.fill(between);
     for (int first = 0; first < 10; ++first)
         for (int second = 0; second < 10; ++second)
             table[static_cast<std::size_t>(first + 256 * second)] = static_cast<Entry>(of(first, second));
