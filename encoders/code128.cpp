@@ -56,23 +56,42 @@ constexpr int kValueCodeB = kCodeB - 39;
 constexpr int kValueCodeA = kCodeA - 39;
 constexpr int kValueFnc1 = kFnc1 - 39;
 
+// What a character adds to the check sum's running sums: its symbol value
+// plus kBias, so that a character that a set takes as it is adds its own
+// code (Symbol::check_sum takes the bias off again).
+constexpr unsigned kBias = ' ';
+
 // How a character that starts no digit pair is encoded: its symbol value, its
 // font character and the sets that take it as it is. Control codes below 31
 // need set A, codes 33 to 95 stay in A or B, the space and 96 to 126 need set
 // B, an FNC1 fits every set; the rest (31, 127 and up) is dropped. A digit may
 // start a pair instead: only for the other characters are the sets that take
-// them also the sets in which nothing else needs looking at (plainSets).
+// them also the sets in which nothing else needs looking at (plainSets). A
+// character that the current set does not take switches to set B if B takes
+// it, else to set A (switchTo, with that switch's value and font character).
+// Values are biased.
 struct CharRule {
     unsigned char plainSets;
     unsigned char sets;
     unsigned char value;
     char code;
+    unsigned char switchTo;
+    unsigned char switchValue;
+    char switchCode;
+    unsigned char unused = 0;  // eight bytes, for indexing
 };
 
 constexpr CharRule encoded_as(int value, unsigned char sets, bool digit = false)
 {
-    return {static_cast<unsigned char>(digit ? 0 : sets), sets, static_cast<unsigned char>(value),
-            static_cast<char>(code_of_value(value))};
+    const bool inB = (sets & kSetB) != 0;
+    const int switchValue = inB ? kValueCodeB : kValueCodeA;
+    return {static_cast<unsigned char>(digit ? 0 : sets),
+            sets,
+            static_cast<unsigned char>(value + kBias),
+            static_cast<char>(code_of_value(value)),
+            static_cast<unsigned char>(inB ? kSetB : kSetA),
+            static_cast<unsigned char>(switchValue + kBias),
+            static_cast<char>(code_of_value(switchValue))};
 }
 
 constexpr CharRule rule_of(int c)
@@ -85,7 +104,7 @@ constexpr CharRule rule_of(int c)
         return encoded_as(c - 32, kSetA | kSetB, is_digit(static_cast<unsigned char>(c)));
     if (c >= 32 && c <= 126)
         return encoded_as(c - 32, kSetB);
-    return {0, 0, 0, 0};
+    return {};
 }
 
 constexpr auto kCharRules = [] {
@@ -94,6 +113,21 @@ constexpr auto kCharRules = [] {
         rules[static_cast<std::size_t>(c)] = rule_of(c);
     return rules;
 }();
+
+// By set, the font character of each character that the set takes as it is
+// and whose biased value is its own code, which is all of them but the FNC1
+// and the control codes; 0 for the rest.
+constexpr auto kPlainCodes = [] {
+    std::array<std::array<char, 256>, kSetC + 1> codes{};
+    for (const CodeSet set : {kSetA, kSetB, kSetC})
+        for (std::size_t c = 0; c < 256; ++c)
+            if ((kCharRules[c].plainSets & set) && kCharRules[c].value == c)
+                codes[set][c] = kCharRules[c].code;
+    return codes;
+}();
+// The same tables by set, looked up rather than computed.
+constexpr std::array<const char*, kSetC + 1> kPlainCodesOf = {
+    nullptr, kPlainCodes[kSetA].data(), kPlainCodes[kSetB].data(), nullptr, kPlainCodes[kSetC].data()};
 
 // A text of at most four characters that reads as a number: spaces, at
 // least one digit, spaces (quen::is_number for so short a text).
@@ -151,8 +185,9 @@ bool starts_digit_pair(std::string_view text, std::size_t i, CodeSet set)
 // The result area being filled. The check sum weighs each character's symbol
 // value by its position (1 for the first after the start); it is kept as two
 // running sums, so no character needs a multiplication: running adds up the
-// values, weighted adds up running after each character, and the sum of
-// value * position over n characters is (n + 1) * running - weighted.
+// biased values, weighted adds up running after each character, and the sum
+// of biased value * position over n characters is (n + 1) * running -
+// weighted, of which kBias * (1 + 2 + ... + n) is bias.
 // The capacity covers the longest encoding, so no bound is checked per
 // character; the state lives in locals, not behind a pointer that the
 // character stores could alias.
@@ -161,13 +196,13 @@ struct Symbol {
     unsigned long running;
     unsigned long weighted;
 
-    void put_coded(unsigned value, char code)
+    void put_coded(unsigned biasedValue, char code)
     {
-        running += value;
+        running += biasedValue;
         weighted += running;
         *p++ = code;
     }
-    void put(unsigned value) { put_coded(value, kCodeOfValue[value]); }
+    void put(unsigned value) { put_coded(value + kBias, kCodeOfValue[value]); }
 
     // Puts the switch to set wanted unless it is current.
     void switch_to(CodeSet& set, CodeSet wanted, unsigned switchValue)
@@ -183,19 +218,28 @@ struct Symbol {
     unsigned long check_sum(const char* start, unsigned startValue) const
     {
         const auto characters = static_cast<unsigned long>(p - start - 1);
-        return startValue + (characters + 1) * running - weighted;
+        return startValue + (characters + 1) * running - weighted - kBias * characters * (characters + 1) / 2;
     }
 };
 
-// Symbol value and font character of every digit pair, by
+// Biased symbol value and font character of every digit pair, by
 // quen::digit_pair_index; kNoPair as the value of two characters that are no
 // digit pair, as far as they index the table.
 constexpr unsigned char kNoPair = 0xFF;
 constexpr auto kValueOfPair = quen::digit_pair_table<unsigned char>(
-    [](int tens, int units) { return 10 * tens + units; }, kNoPair);
+    [](int tens, int units) { return 10 * tens + units + kBias; }, kNoPair);
 constexpr auto kCodeOfPair = quen::digit_pair_table<char>([](int tens, int units) {
     return kCodeOfValue[static_cast<std::size_t>(10 * tens + units)];
 });
+
+// The tables the encoder's loops read, as one object, so that one address
+// reaches them all and the loops keep more of their state in registers.
+struct Tables {
+    std::array<CharRule, 256> charRules;
+    std::array<unsigned char, quen::kDigitPairIndexes> valueOfPair;
+    std::array<char, quen::kDigitPairIndexes> codeOfPair;
+};
+constexpr Tables kTables{kCharRules, kValueOfPair, kCodeOfPair};
 
 // Writes digit pairs from i on as long as there are any (set C is current,
 // and text has at least two characters); returns where they end.
@@ -204,9 +248,9 @@ std::size_t put_digit_pairs(Symbol& symbol, std::string_view text, std::size_t i
     const char* at = text.data() + i;
     for (const char* const last = text.data() + text.size() - 1; at < last; at += 2) {
         const std::size_t pair = quen::digit_pair_index(at);
-        if (pair >= kValueOfPair.size() || kValueOfPair[pair] == kNoPair)
+        if (pair >= kTables.valueOfPair.size() || kTables.valueOfPair[pair] == kNoPair)
             break;
-        symbol.put_coded(kValueOfPair[pair], kCodeOfPair[pair]);
+        symbol.put_coded(kTables.valueOfPair[pair], kTables.codeOfPair[pair]);
     }
     return static_cast<std::size_t>(at - text.data());
 }
@@ -228,11 +272,13 @@ char* Code128(const char* input)
 
     std::size_t i = 0;
     while (i < size) {
+        const char* const plainCodes = kPlainCodesOf[set];
         for (; i < size; ++i) {
-            const CharRule& plain = kCharRules[static_cast<unsigned char>(text[i])];
-            if ((plain.plainSets & set) == 0)
+            const unsigned char c = text[i];
+            const char code = plainCodes[c];
+            if (code == 0)
                 break;
-            symbol.put_coded(plain.value, plain.code);
+            symbol.put_coded(c, code);
         }
         if (i == size)
             break;
@@ -247,24 +293,17 @@ char* Code128(const char* input)
             // Sets A and B take the digits as they are. If the first digit of
             // a run starts no pair, none of the others does either.
             do
-                symbol.put_coded(static_cast<unsigned char>(text[i]) - ' ', text[i]);
+                symbol.put_coded(static_cast<unsigned char>(text[i]), text[i]);  // biased value and code alike
             while (++i < size && is_digit(text[i]));
             continue;
         }
-        const CharRule rule = kCharRules[static_cast<unsigned char>(text[i])];
-        if (rule.plainSets & set) {
-            symbol.put_coded(rule.value, rule.code);
-            ++i;
-            continue;
-        }
+        const CharRule& rule = kTables.charRules[static_cast<unsigned char>(text[i])];
         ++i;
-        if (rule.sets == 0)
-            continue;  // dropped
         if ((rule.sets & set) == 0) {
-            if (rule.sets & kSetB)
-                symbol.switch_to(set, kSetB, kValueCodeB);
-            else
-                symbol.switch_to(set, kSetA, kValueCodeA);
+            if (rule.sets == 0)
+                continue;  // dropped
+            set = static_cast<CodeSet>(rule.switchTo);
+            symbol.put_coded(rule.switchValue, rule.switchCode);
         }
         symbol.put_coded(rule.value, rule.code);
     }
