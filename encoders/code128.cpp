@@ -165,23 +165,6 @@ Start choose_start(std::string_view text)
     return start;
 }
 
-// Two digits at i, and either set C is current or the four characters from i
-// are digits once trailing spaces are trimmed ("12  ", "123 " and "1234").
-bool starts_digit_pair(std::string_view text, std::size_t i, CodeSet set)
-{
-    if (i + 1 >= text.size() || !is_digit(text[i]) || !is_digit(text[i + 1]))
-        return false;
-    if (set == kSetC)
-        return true;
-    if (i + 3 >= text.size())
-        return false;
-    const unsigned char third = text[i + 2];
-    const unsigned char fourth = text[i + 3];
-    if (third == ' ')
-        return fourth == ' ';
-    return is_digit(third) && (fourth == ' ' || is_digit(fourth));
-}
-
 // The result area being filled. The check sum weighs each character's symbol
 // value by its position (1 for the first after the start); it is kept as two
 // running sums, so no character needs a multiplication: running adds up the
@@ -241,6 +224,26 @@ struct Tables {
 };
 constexpr Tables kTables{kCharRules, kValueOfPair, kCodeOfPair};
 
+// Whether the two characters at at are a digit pair.
+bool is_digit_pair(const char* at)
+{
+    const std::size_t pair = quen::digit_pair_index(at);
+    return pair < kTables.valueOfPair.size() && kTables.valueOfPair[pair] != kNoPair;
+}
+
+// Two digits at i, and either set C is current or the four characters from i
+// are digits once trailing spaces are trimmed ("12  ", "123 " and "1234").
+bool starts_digit_pair(std::string_view text, std::size_t i, CodeSet set)
+{
+    if (set == kSetC)
+        return i + 1 < text.size() && is_digit_pair(&text[i]);
+    if (i + 3 >= text.size() || !is_digit_pair(&text[i]))
+        return false;
+    const unsigned char third = text[i + 2];
+    const unsigned char fourth = text[i + 3];
+    return fourth == ' ' ? third == ' ' || is_digit(third) : is_digit_pair(&text[i + 2]);
+}
+
 // Writes digit pairs from i on as long as there are any (set C is current,
 // and text has at least two characters); returns where they end.
 std::size_t put_digit_pairs(Symbol& symbol, std::string_view text, std::size_t i)
@@ -248,7 +251,7 @@ std::size_t put_digit_pairs(Symbol& symbol, std::string_view text, std::size_t i
     const char* at = text.data() + i;
     for (const char* const last = text.data() + text.size() - 1; at < last; at += 2) {
         const std::size_t pair = quen::digit_pair_index(at);
-        if (pair >= kTables.valueOfPair.size() || kTables.valueOfPair[pair] == kNoPair)
+        if (!is_digit_pair(at))
             break;
         symbol.put_coded(kTables.valueOfPair[pair], kTables.codeOfPair[pair]);
     }
