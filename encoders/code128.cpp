@@ -219,10 +219,11 @@ constexpr auto kCodeOfPair = quen::digit_pair_table<char>([](int tens, int units
 // reaches them all and the loops keep more of their state in registers.
 struct Tables {
     std::array<CharRule, 256> charRules;
+    std::array<const char*, kSetC + 1> plainCodesOf;
     std::array<unsigned char, quen::kDigitPairIndexes> valueOfPair;
     std::array<char, quen::kDigitPairIndexes> codeOfPair;
 };
-constexpr Tables kTables{kCharRules, kValueOfPair, kCodeOfPair};
+constexpr Tables kTables{kCharRules, kPlainCodesOf, kValueOfPair, kCodeOfPair};
 
 // Whether the two characters at at are a digit pair.
 bool is_digit_pair(const char* at)
@@ -275,7 +276,7 @@ char* Code128(const char* input)
 
     std::size_t i = 0;
     while (i < size) {
-        const char* const plainCodes = kPlainCodesOf[set];
+        const char* const plainCodes = kTables.plainCodesOf[set];
         for (; i < size; ++i) {
             const unsigned char c = text[i];
             const char code = plainCodes[c];
