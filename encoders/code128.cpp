@@ -251,9 +251,9 @@ std::size_t put_digit_pairs(Symbol& symbol, std::string_view text, std::size_t i
 {
     const char* at = text.data() + i;
     for (const char* const last = text.data() + text.size() - 1; at < last; at += 2) {
-        const std::size_t pair = quen::digit_pair_index(at);
         if (!is_digit_pair(at))
             break;
+        const std::size_t pair = quen::digit_pair_index(at);
         symbol.put_coded(kTables.valueOfPair[pair], kTables.codeOfPair[pair]);
     }
     return static_cast<std::size_t>(at - text.data());
@@ -312,7 +312,9 @@ char* Code128(const char* input)
         symbol.put_coded(rule.value, rule.code);
     }
     char* p = symbol.p;
-    const unsigned startValue = static_cast<unsigned char>(out[0]) - 39u;  // read back: one register less in the loop
+    // The start is read back rather than kept, which leaves the loops above
+    // one more register.
+    const unsigned startValue = static_cast<unsigned char>(out[0]) - 39u;
     *p++ = kCodeOfValue[symbol.check_sum(out, startValue) % kModulus];
     *p++ = static_cast<char>(kStop);
     *p++ = ' ';
