@@ -125,9 +125,6 @@ constexpr auto kPlainCodes = [] {
                 codes[set][c] = kCharRules[c].code;
     return codes;
 }();
-// The same tables by set, looked up rather than computed.
-constexpr std::array<const char*, kSetC + 1> kPlainCodesOf = {
-    nullptr, kPlainCodes[kSetA].data(), kPlainCodes[kSetB].data(), nullptr, kPlainCodes[kSetC].data()};
 
 // A text of at most four characters that reads as a number: spaces, at
 // least one digit, spaces (quen::is_number for so short a text).
@@ -217,13 +214,18 @@ constexpr auto kCodeOfPair = quen::digit_pair_table<char>([](int tens, int units
 
 // The tables the encoder's loops read, as one object, so that one address
 // reaches them all and the loops keep more of their state in registers.
+// The plain-code table of a set is looked up rather than computed from it.
 struct Tables {
     std::array<CharRule, 256> charRules;
     std::array<const char*, kSetC + 1> plainCodesOf;
     std::array<unsigned char, quen::kDigitPairIndexes> valueOfPair;
     std::array<char, quen::kDigitPairIndexes> codeOfPair;
 };
-constexpr Tables kTables{kCharRules, kPlainCodesOf, kValueOfPair, kCodeOfPair};
+constexpr Tables kTables{
+    kCharRules,
+    {nullptr, kPlainCodes[kSetA].data(), kPlainCodes[kSetB].data(), nullptr, kPlainCodes[kSetC].data()},
+    kValueOfPair,
+    kCodeOfPair};
 
 // Whether the two characters at at are a digit pair.
 bool is_digit_pair(const char* at)
