@@ -202,15 +202,12 @@ struct Symbol {
     }
 };
 
-// Biased symbol value and font character of every digit pair, by
-// quen::digit_pair_index; kNoPair as the value of two characters that are no
-// digit pair, as far as they index the table.
+// Biased symbol value of every digit pair, by quen::digit_pair_index (its
+// font character is kCodeOfDigitPair); kNoPair as the value of two
+// characters that are no digit pair, as far as they index the table.
 constexpr unsigned char kNoPair = 0xFF;
 constexpr auto kValueOfPair = quen::digit_pair_table<unsigned char>(
     [](int tens, int units) { return 10 * tens + units + kBias; }, kNoPair);
-constexpr auto kCodeOfPair = quen::digit_pair_table<char>([](int tens, int units) {
-    return kCodeOfValue[static_cast<std::size_t>(10 * tens + units)];
-});
 
 // The tables the encoder's loops read, as one object, so that one address
 // reaches them all and the loops keep more of their state in registers.
@@ -225,7 +222,7 @@ constexpr Tables kTables{
     kCharRules,
     {nullptr, kPlainCodes[kSetA].data(), kPlainCodes[kSetB].data(), nullptr, kPlainCodes[kSetC].data()},
     kValueOfPair,
-    kCodeOfPair};
+    kCodeOfDigitPair};
 
 // Whether the two characters at at are a digit pair.
 bool is_digit_pair(const char* at)

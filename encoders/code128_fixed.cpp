@@ -92,13 +92,10 @@ Passed pass_through(char* out, int start, std::string_view text)
     return {text.size(), start - 39 + weighted};
 }
 
-// Pair value (10 x first + second) and font character of every digit pair, by
-// quen::digit_pair_index.
+// Pair value (10 x first + second) of every digit pair, by
+// quen::digit_pair_index; its font character is kCodeOfDigitPair.
 constexpr auto kValueOfPair = quen::digit_pair_table<unsigned char>([](int first, int second) {
     return 10 * first + second;
-});
-constexpr auto kCodeOfPair = quen::digit_pair_table<char>([](int first, int second) {
-    return code_of_value(10 * first + second);
 });
 
 // Room for the digits of an input that holds other characters as well.
@@ -139,7 +136,7 @@ char* Code128c(const char* input)
 #pragma GCC unroll 2
     for (; i + 1 < digits.size(); i += 2) {
         const std::size_t pair = quen::digit_pair_index(&digits[i]);
-        *p++ = kCodeOfPair[pair];
+        *p++ = kCodeOfDigitPair[pair];
         sum += kValueOfPair[pair] * position++;
     }
     if (i < digits.size()) {

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+
+#include "quenlix/text_helpers.h"
 
 namespace quen::code128 {
 
@@ -33,6 +36,12 @@ inline constexpr auto kCodeOfValue = [] {
         codes[static_cast<std::size_t>(v)] = static_cast<char>(code_of_value(v));
     return codes;
 }();
+
+// The font character of every digit pair in set C (value 10 x first +
+// second), laid out for quen::digit_pair_index.
+inline constexpr auto kCodeOfDigitPair = quen::digit_pair_table<char>([](int first, int second) {
+    return kCodeOfValue[static_cast<std::size_t>(10 * first + second)];
+});
 
 // The value a font character stands for; -1 for codes that are no symbol.
 inline constexpr int value_of_code(int code)
