@@ -50,6 +50,22 @@ Failure missing_character(const FontFace& face, unsigned char byte, std::size_t 
 
 void leave_as_drawn(Drawing&) {}
 
+std::optional<Drawing> glyph_of(Font font, unsigned char hostByte)
+{
+    if (font == Font::Text)
+        return std::nullopt;
+    const FontFace& face = face_of(font);
+    const Glyph& glyph = face.glyphs[hostByte];
+    if (!glyph.defined())
+        return std::nullopt;
+    Drawing drawing;
+    drawing.elements.assign(glyph.elements.begin(), glyph.elements.begin() + glyph.count);
+    drawing.unitsPerModule = face.unitsPerModule;
+    if (glyph.printed != '\0')
+        drawing.text = glyph.printed;
+    return drawing;
+}
+
 unsigned char unfiltered(unsigned char hostByte)
 {
     return unfilter(hostByte);

@@ -2,7 +2,8 @@
 //   set A, B, C digits  the digit's L, G and R pattern, 7 modules, the digit
 //                       printed under it
 //   "a".."j", "k".."t"  UPC-A's outer digits: a set A and a set C digit whose
-//                       digit is printed by the text digit beside them
+//                       digit is printed by the text digit beside them; their
+//                       bars are as long as the guards'
 //   text digits         no bars: a blank of 7 modules with the digit printed
 //   "(" "*" ")"         normal guard 101, centre guard 01010, UPC-E end guard
 //                       010101
@@ -10,6 +11,8 @@
 //   "!"                 the add-on separator 01
 //   add-on digits       their L (set A) or G (set B) pattern
 //   space               seven blank modules
+// Guard bars reach below the digit bars, into the line of printed digits;
+// an add-on's bars reach as low and leave room above them for its digits.
 // The human-readable line is the printed digits, the add-on's after a space.
 #include <array>
 #include <string_view>
@@ -61,22 +64,24 @@ constexpr void add_digits(GlyphTable& byCode)
     for (int digit = 0; digit <= 9; ++digit) {
         for (const char set : {'A', 'B', 'C'})
             byCode[ean::digit_code(set, digit)] = printing(digit_glyph(set, digit), digit);
-        byCode[ean::upca_first_code(digit)] = digit_glyph('A', digit);
-        byCode[ean::upca_last_code(digit)] = digit_glyph('C', digit);
+        byCode[ean::upca_first_code(digit)] = digit_glyph('A', digit).bars_reaching(Height::Guard);
+        byCode[ean::upca_last_code(digit)] = digit_glyph('C', digit).bars_reaching(Height::Guard);
         byCode[ean::text_digit_code(digit)] = printing(blank(kDigitModules), digit);
-        byCode[static_cast<unsigned char>(ean::kAddOnSetA[digit])] = printing(digit_glyph('A', digit), digit);
-        byCode[static_cast<unsigned char>(ean::kAddOnSetB[digit])] = printing(digit_glyph('B', digit), digit);
+        byCode[static_cast<unsigned char>(ean::kAddOnSetA[digit])] =
+            printing(digit_glyph('A', digit).bars_reaching(Height::AddOn), digit);
+        byCode[static_cast<unsigned char>(ean::kAddOnSetB[digit])] =
+            printing(digit_glyph('B', digit).bars_reaching(Height::AddOn), digit);
     }
 }
 
 constexpr GlyphTable kEanUpcGlyphs = [] {
     GlyphTable byCode{};
     add_digits(byCode);
-    byCode[ean::kNormalGuard] = glyph_of_widths("111");
-    byCode[ean::kCentreGuard] = glyph_of_widths("11111", Kind::Space);
-    byCode[ean::kUpceEndGuard] = glyph_of_widths("111111", Kind::Space);
-    byCode[ean::kAddOnStart] = glyph_of_widths("2112", Kind::Space).prints(' ');
-    byCode[ean::kAddOnSeparator] = glyph_of_widths("11", Kind::Space);
+    byCode[ean::kNormalGuard] = glyph_of_widths("111").bars_reaching(Height::Guard);
+    byCode[ean::kCentreGuard] = glyph_of_widths("11111", Kind::Space).bars_reaching(Height::Guard);
+    byCode[ean::kUpceEndGuard] = glyph_of_widths("111111", Kind::Space).bars_reaching(Height::Guard);
+    byCode[ean::kAddOnStart] = glyph_of_widths("2112", Kind::Space).bars_reaching(Height::AddOn).prints(' ');
+    byCode[ean::kAddOnSeparator] = glyph_of_widths("11", Kind::Space).bars_reaching(Height::AddOn);
     byCode[ean::kAddOnGap] = blank(kDigitModules);
     return by_host_byte(byCode);
 }();

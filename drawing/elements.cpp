@@ -14,9 +14,9 @@ int width_in_units(const Drawing& drawing)
 
 int bar_height_modules(const Drawing& drawing)
 {
-    const bool linear = std::ranges::all_of(
-        drawing.elements, [](const Element& e) { return e.kind == Kind::Space || e.height == Height::Full; });
-    return linear ? kLinearBarModules : kPostalBarModules;
+    const bool allLinear = std::ranges::all_of(
+        drawing.elements, [](const Element& e) { return e.kind == Kind::Space || linear(e.height); });
+    return allLinear ? kLinearBarModules : kPostalBarModules;
 }
 
 std::string unit_pattern(const Drawing& drawing)

@@ -29,6 +29,15 @@ struct Glyph {
         printed = c;
         return *this;
     }
+
+    // Every bar reaching as high as given.
+    constexpr Glyph& bars_reaching(Height height)
+    {
+        for (std::uint8_t i = 0; i < count; ++i)
+            if (elements[i].kind == Kind::Bar)
+                elements[i].height = height;
+        return *this;
+    }
 };
 
 using GlyphTable = std::array<Glyph, 256>;
@@ -37,6 +46,7 @@ struct FontFace {
     std::string_view name;
     const GlyphTable& glyphs;
     void (*finish)(Drawing&);
+    int unitsPerModule = 1;  // of the widths in the table, before finish
 };
 
 // Widths written as digits, bar and space alternating from the first kind.

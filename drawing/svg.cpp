@@ -89,7 +89,7 @@ std::string to_svg(const Drawing& drawing)
     }
     svg += "</g>\n";
     if (!drawing.text.empty())
-        svg += "<text x=\"" + number(layout.width / 2.0) + "\" y=\"" + number(layout.quiet + layout.barHeight + textSize) +
+        svg += "<text x=\"" + number(layout.width / 2.0) + "\" y=\"" + number(layout.barsBottom + textSize) +
                "\" font-family=\"monospace\" font-size=\"" + std::to_string(textSize) +
                "\" text-anchor=\"middle\">" + escaped(drawing.text) + "</text>\n";
     svg += "</svg>\n";

@@ -5,8 +5,8 @@
 //   "j" to "m"  two postal bars with their gaps: short-short, short-tall,
 //               tall-short, tall-tall
 //   "n", "o"    one postal bar with its gap: tall, short
-//   "p" to "s"  one 4-state bar with its gap: full, ascender, descender,
-//               tracker
+//   "p" to "s"  one 4-state bar with its gap: full (as tall as a postal tall
+//               bar), ascender, descender, tracker
 // The table is kept in half modules so that the 2.5 ratio is whole (narrow
 // 2, wide 5); a drawing without such widths is brought back to modules.
 #include <initializer_list>
@@ -52,7 +52,7 @@ constexpr GlyphTable kUniversalGlyphs = [] {
     table['n'] = bars({Tall});
     table['o'] = bars({Short});
 
-    table['p'] = bars({Full});
+    table['p'] = bars({Tall});
     table['q'] = bars({Ascender});
     table['r'] = bars({Descender});
     table['s'] = bars({Tracker});
@@ -76,7 +76,7 @@ void finish(Drawing& drawing)
 
 const FontFace& universal_face()
 {
-    static constexpr FontFace face{"Universal", kUniversalGlyphs, finish};
+    static constexpr FontFace face{"Universal", kUniversalGlyphs, finish, kModule};
     return face;
 }
 

@@ -27,7 +27,7 @@ namespace quen::draw {
 // "bar 2 tall" in failure messages.
 void PrintTo(const Element& e, std::ostream* out)
 {
-    static constexpr const char* kHeights[] = {"full", "tall", "short", "ascender", "descender", "tracker"};
+    static constexpr const char* kHeights[] = {"full", "tall", "short", "ascender", "descender", "tracker", "guard", "add-on"};
     *out << (e.kind == Kind::Bar ? "bar " : "space ") << int{e.width};
     if (e.kind == Kind::Bar)
         *out << ' ' << kHeights[static_cast<int>(e.height)];
@@ -191,8 +191,8 @@ TEST(UniversalFont, CharacterModel)
          "postal pairs: tall short, tall tall"},
         {"no", 1, {bar(1, Tall), space(1), bar(1, Short), space(1)}, "single postal bars: tall, short"},
         {"pqrs", 1,
-         {bar(1, Full), space(1), bar(1, Ascender), space(1), bar(1, Descender), space(1), bar(1, Tracker), space(1)},
-         "4-state: full, ascender, descender, tracker"},
+         {bar(1, Tall), space(1), bar(1, Ascender), space(1), bar(1, Descender), space(1), bar(1, Tracker), space(1)},
+         "4-state: full (postal tall), ascender, descender, tracker"},
     };
     for (const Case& c : cases) {
         const auto drawing = quen::draw::draw(c.result, Font::Universal);
@@ -343,4 +343,63 @@ TEST(EanUpcFont, NineModulesBeforeAddOn)
         const std::size_t blank = main.size() - 1 - main.find_last_of('1') + addOn.find('1');
         EXPECT_EQ(blank, 9u) << c.why << ": " << main << " " << addOn;
     }
+}
+
+// Guard bars, and UPC-A's outer digits, reach below the digit bars into the
+// line of printed digits; an add-on's bars leave room above for its digits.
+TEST(EanUpcFont, BarHeights)
+{
+    using enum Height;
+    struct Case {
+        std::string bytes;
+        Height height;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"(", Guard, "normal guard"},
+        {"*", Guard, "centre guard"},
+        {")", Guard, "UPC-E end guard"},
+        {"a", Guard, "UPC-A first digit 0"},
+        {"t", Guard, "UPC-A last digit 9"},
+        {"0", Full, "set A digit"},
+        {"J", Full, "set B digit 9"},
+        {"K", Full, "set C digit 0"},
+        {"+", AddOn, "add-on start guard"},
+        {"!", AddOn, "add-on separator"},
+        {"\"", AddOn, "add-on digit 0, set A"},
+        {"}", AddOn, "add-on digit 9, set B"},
+    };
+    for (const Case& c : cases) {
+        const auto drawing = quen::draw::draw(c.bytes, Font::EanUpc);
+        ASSERT_TRUE(drawing) << c.why << ": " << drawing.error();
+        for (const Element& e : drawing->elements) {
+            if (e.kind == Kind::Bar) {
+                EXPECT_EQ(e.height, c.height) << c.why;
+            }
+        }
+    }
+}
+
+// A character on its own, as the font files are made from it: widths in the
+// font's table units, the digit it prints; nothing for what a font lacks.
+TEST(GlyphOf, WhatOneCharacterDraws)
+{
+    using enum Height;
+    const auto universal = quen::draw::glyph_of(Font::Universal, 'X');
+    ASSERT_TRUE(universal);
+    EXPECT_EQ(universal->unitsPerModule, 2) << "half modules, for the 2.5 ratio";
+    EXPECT_EQ(universal->elements, (std::vector<Element>{bar(2), space(5)}));
+
+    const auto digit = quen::draw::glyph_of(Font::EanUpc, 'E');
+    ASSERT_TRUE(digit);
+    EXPECT_EQ(digit->text, "4") << "set B 4 prints its digit";
+    EXPECT_EQ(quen::draw::unit_pattern(*digit), "0011101");
+
+    const auto postal = quen::draw::glyph_of(Font::Universal, 'p');
+    ASSERT_TRUE(postal);
+    EXPECT_EQ(postal->elements, (std::vector<Element>{bar(2, Tall), space(2)})) << "a 4-state full bar is postal";
+
+    EXPECT_FALSE(quen::draw::glyph_of(Font::Code39, '*' + 0x80)) << "no such character";
+    EXPECT_FALSE(quen::draw::glyph_of(Font::ClassicCode39, '*')) << "the classic font starts with '!'";
+    EXPECT_FALSE(quen::draw::glyph_of(Font::Text, 'A')) << "text is no barcode font";
 }

@@ -198,6 +198,32 @@ TEST(GreyImage, BarHeights)
     }
 }
 
+// EAN/UPC guards reach a sixth of the bar height below the digit bars, and
+// the picture grows to hold them; add-on bars start a sixth lower.
+TEST(GreyImage, GuardsReachBelowTheDigitBars)
+{
+    const Drawing drawing = drawn("(0*K(+\"", Font::EanUpc);
+    const GreyImage image = quen::draw::render(drawing, 1);
+    const int top = kQuietZoneModules;
+    const int bars = quen::draw::kLinearBarModules;
+    ASSERT_EQ(image.height, 2 * top + bars * 7 / 6);
+    const auto ink = [&](int unit, int y) { return image.at(top + unit, y) == quen::draw::kInk; };
+    struct Case {
+        int unit;  // a bar's position in units
+        int from, to;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, 0, bars * 7 / 6, "normal guard"},
+        {3 + 6, 0, bars, "set A 0: its last module is a bar"},
+        {3 + 7 + 1, 0, bars * 7 / 6, "centre guard's first bar"},
+        {3 + 7 + 5 + 7 + 3 + 2, bars / 6, bars * 7 / 6, "add-on start's first bar"},
+    };
+    for (const Case& c : cases)
+        for (int y = top - 1; y <= top + bars * 7 / 6; ++y)
+            ASSERT_EQ(ink(c.unit, y), y >= top + c.from && y < top + c.to) << c.why << " at row " << y - top;
+}
+
 // The SVG is well-formed, its bars are the drawing's, and painted they scan.
 TEST(Svg, BarsRoundTrip)
 {

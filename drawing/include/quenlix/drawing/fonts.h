@@ -1,6 +1,7 @@
 // The fonts our functions' results are set in, and drawing a result in one.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -28,6 +29,13 @@ enum class Font {
     ClassicCode39,           // Font::Code39 with "!" as start and stop character instead of "*"
 };
 
+// Every font that draws bars, each once.
+inline constexpr std::array<Font, 11> kBarcodeFonts = {
+    Font::Code128,        Font::Universal,      Font::Interleaved2of5,        Font::Codabar,
+    Font::Code39,         Font::Msi,            Font::EanUpc,                 Font::Postnet,
+    Font::ClassicCode128, Font::ClassicInterleaved2of5, Font::ClassicCode39,
+};
+
 std::string_view font_name(Font font);
 
 // The font a calculation function's result is meant for, by the function's
@@ -43,6 +51,13 @@ std::optional<Font> font_for_function(std::string_view functionName);
 // Fails, saying why, for an empty result, a character the font lacks, a
 // result with no bars, and any Font::Text result.
 Expected<Drawing> draw(std::string_view hostBytes, Font font);
+
+// What the character a host byte stands for draws in a font, on its own:
+// its elements in the font's table units (unitsPerModule of them to a
+// module, which a whole drawing may later bring back to modules) and, as
+// text, what it prints. Nothing when the font lacks the character, and
+// for Font::Text.
+std::optional<Drawing> glyph_of(Font font, unsigned char hostByte);
 
 // The code a dedicated-font encoder wrote, given the byte the output filter
 // turned it into.
