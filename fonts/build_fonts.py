@@ -36,9 +36,11 @@ from fontTools.pens.recordingPen import DecomposingRecordingPen
 from fontTools.pens.roundingPen import RoundingPen
 from fontTools.pens.transformPen import TransformPen
 from fontTools.pens.ttGlyphPen import TTGlyphPen
+from fontTools.misc.timeTools import timestampFromString
 from fontTools.ttLib import TTFont
 
 VERSION = "7.0.3"
+RELEASED = "Thu Dec 17 00:00:00 2026"  # the fonts' own date, so that builds are reproducible
 VENDOR = "QUEN"
 COPYRIGHT = "Copyright 2026 Quenlix. Numerals from DejaVu Sans Mono: Copyright (c) 2003 by Bitstream, Inc."
 LICENCE = (
@@ -214,7 +216,9 @@ def build_font(spec, font, numerals, ink_spread):
         fsSelection=0x40,  # regular
     )
     builder.setupPost(isFixedPitch=0)
-    builder.setupHead(unitsPerEm=spec["unitsPerEm"], fontRevision=float(VERSION.rsplit(".", 1)[0]))
+    released = timestampFromString(RELEASED)
+    builder.setupHead(unitsPerEm=spec["unitsPerEm"], fontRevision=float(VERSION.rsplit(".", 1)[0]),
+                      created=released, modified=released)
     return builder.font, font["stem"] + (spec["inkSpreadStemSuffix"] if ink_spread else "")
 
 
