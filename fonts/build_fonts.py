@@ -75,6 +75,8 @@ class Geometry:
         bars = [e for g in font["glyphs"] for e in g["elements"] if e[0] == "bar"]
         # The lowest reach among the font's bars sits on the base line.
         self.lowest = max([6] + [self.reach[e[2]][1] for e in bars if self.is_linear(e[2])])
+        # The top of the font's tallest bar.
+        self.highest = max(self.bar_span(e[2])[1] for e in bars)
 
     @staticmethod
     def is_linear(height):
@@ -90,7 +92,7 @@ class Geometry:
         return round((6 - bottom) * sixth), round((6 - top) * sixth)
 
     def top(self):
-        return max(self.bar_span("full")[1], self.postal)
+        return self.highest
 
 
 class Numerals:
