@@ -37,7 +37,8 @@ from fontTools.pens.roundingPen import RoundingPen
 from fontTools.pens.transformPen import TransformPen
 from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.misc.timeTools import timestampFromString
-from fontTools.ttLib import TTFont
+from fontTools.ttLib import TTFont, newTable
+from fontTools.ttLib.tables import ttProgram
 
 VERSION = "7.0.3"
 RELEASED = "Thu Dec 17 00:00:00 2026"  # the fonts' own date, so that builds are reproducible
@@ -166,6 +167,20 @@ def notdef(geometry):
     return pen.glyph(), width
 
 
+def plain_rendering_program():
+    """A control program that turns on dropout control and nothing else.
+
+    A TrueType font without any instructions is auto-hinted by FreeType (and
+    so by Wine's GDI and by browsers on Linux), which moves bar edges by a
+    pixel; with a program of its own it is drawn as its outlines are.
+    """
+    prep = newTable("prep")
+    prep.program = ttProgram.Program()
+    # PUSHW 511, SCANCTRL: dropout control at every size; PUSHB 4, SCANTYPE
+    prep.program.fromBytecode(bytes([0xB8, 0x01, 0xFF, 0x85, 0xB0, 0x04, 0x8D]))
+    return prep
+
+
 def build_font(spec, font, numerals, ink_spread):
     geometry = Geometry(spec, font)
     inset = round(spec["inkSpreadModules"] * spec["moduleUnits"] / 2) if ink_spread else 0
@@ -218,6 +233,8 @@ def build_font(spec, font, numerals, ink_spread):
         fsSelection=0x40,  # regular
     )
     builder.setupPost(isFixedPitch=0)
+    builder.font["prep"] = plain_rendering_program()
+    builder.font["maxp"].maxStackElements = max(builder.font["maxp"].maxStackElements, 1)
     released = timestampFromString(RELEASED)
     builder.setupHead(unitsPerEm=spec["unitsPerEm"], fontRevision=float(VERSION.rsplit(".", 1)[0]),
                       created=released, modified=released)

@@ -19,14 +19,14 @@ struct FontFile {
 inline constexpr std::array<FontFile, 11> kFontFiles = {{
     {draw::Font::Code128, "Quenlix Code 128", "quenlix-code128"},
     {draw::Font::Universal, "Quenlix Universal", "quenlix-universal"},
-    {draw::Font::Interleaved2of5, "Quenlix Interleaved 2 of 5", "quenlix-i2of5"},
+    {draw::Font::Interleaved2of5, "Quenlix I2of5", "quenlix-i2of5"},
     {draw::Font::Codabar, "Quenlix Codabar", "quenlix-codabar"},
     {draw::Font::Code39, "Quenlix Code 39", "quenlix-code39"},
     {draw::Font::Msi, "Quenlix MSI", "quenlix-msi"},
     {draw::Font::EanUpc, "Quenlix EAN UPC", "quenlix-ean-upc"},
     {draw::Font::Postnet, "Quenlix POSTNET", "quenlix-postnet"},
     {draw::Font::ClassicCode128, "Quenlix Classic Code 128", "quenlix-classic-code128"},
-    {draw::Font::ClassicInterleaved2of5, "Quenlix Classic Interleaved 2 of 5", "quenlix-classic-i2of5"},
+    {draw::Font::ClassicInterleaved2of5, "Quenlix Classic I2of5", "quenlix-classic-i2of5"},
     {draw::Font::ClassicCode39, "Quenlix Classic Code 39", "quenlix-classic-code39"},
 }};
 
@@ -40,9 +40,20 @@ static_assert([] {
 
 // The ink-spread variant of each font: the same characters, every bar
 // narrower by kInkSpreadModules and every space wider by as much.
-inline constexpr std::string_view kInkSpreadFamilySuffix = " Ink Spread";
+inline constexpr std::string_view kInkSpreadFamilySuffix = " Ink";
 inline constexpr std::string_view kInkSpreadStemSuffix = "-ink-spread";
 inline constexpr double kInkSpreadModules = 0.125;
+
+// Windows keeps 31 characters of a family name (LF_FACESIZE, 32 with the
+// terminating zero): a longer name is cut in font menus and documents, and
+// two names that differ only after it are one font to GDI.
+inline constexpr std::size_t kLongestFamilyName = 31;
+static_assert([] {
+    for (const FontFile& file : kFontFiles)
+        if (file.family.size() + kInkSpreadFamilySuffix.size() > kLongestFamilyName)
+            return false;
+    return true;
+}());
 
 // Font units: a module is 1/16 em, so a font set at 16 × N pixels per em
 // draws N pixels a module.

@@ -3,7 +3,9 @@
 
 For every font and its ink-spread variant, read back with fontTools:
 - plain TrueType: 2048 units per em, no kerning and no layout features, so no
-  application can change what a character draws;
+  application can change what a character draws, and a control program of
+  its own, so that FreeType does not auto-hint it; a family name Windows
+  keeps whole;
 - every byte a font draws is mapped at its Windows-1252 character (the five
   undefined bytes at U+0081, U+008D, U+008F, U+0090, U+009D), and nothing else
   is mapped;
@@ -87,6 +89,10 @@ def check_font(spec, font, path, ink_spread):
     expected_family = font["family"] + (spec["inkSpreadFamilySuffix"] if ink_spread else "")
     if family != expected_family:
         fail(f"{label}: family {family!r}, expected {expected_family!r}")
+    if len(family) > 31:
+        fail(f"{label}: family {family!r} is longer than the 31 characters Windows keeps")
+    if "prep" not in ttf or not ttf["prep"].program.getBytecode():
+        fail(f"{label}: no control program, so FreeType would auto-hint the bars")
 
     cmap = ttf.getBestCmap()
     glyph_set = ttf.getGlyphSet()

@@ -11,8 +11,11 @@
    registry after the first start-up; the preferences dialog as a real window
    under Xvfb, driven with window messages, its controls listed and a
    screenshot taken and analysed.
+3. Under Wine, our barcode fonts set by Windows' own text output (GDI):
+   gdi_text.exe draws results of the native quen in every font and its
+   ink-spread variant, and the pictures are read back (gdi_fonts.py).
 
-usage: wine_tests.py --native-quen PATH --x64 BUILD_DIR --x86 BUILD_DIR
+usage: wine_tests.py --native-quen PATH --x64 BUILD_DIR --x86 BUILD_DIR [--fonts DIR] [--reader PATH]
 """
 
 import argparse
@@ -24,6 +27,8 @@ import sys
 import tempfile
 import time
 from pathlib import Path
+
+import gdi_fonts
 
 SOURCES = Path(__file__).resolve().parents[2]
 PREFERENCES_KEY = r"Software\FileMaker\Quenlix\5.5\PlugIns\Quenlix\2.0v1"
@@ -477,6 +482,8 @@ def main():
     parser.add_argument("--native-quen", required=True)
     parser.add_argument("--x64", required=True, type=Path)
     parser.add_argument("--x86", type=Path)
+    parser.add_argument("--fonts", type=Path, default=gdi_fonts.DEFAULT_FONTS, help="the built .ttf files")
+    parser.add_argument("--reader", type=Path, default=gdi_fonts.DEFAULT_READER, help="quen_read_picture")
     args = parser.parse_args()
     args.x64 = args.x64.resolve()
     args.x86 = args.x86.resolve() if args.x86 else None
@@ -500,6 +507,8 @@ def main():
             compare_with_native(wine, args.native_quen, Path(scratch) / "registry")
         check_preferences(wine)
         check_dialog_window(wine, artefacts)
+        gdi_fonts.check_gdi_fonts(check, wine, args.x64 / "bin" / "gdi_text.exe", args.native_quen, args.fonts,
+                                  args.reader, artefacts / "gdi")
     finally:
         wine.stop_server()
         xvfb.terminate()
