@@ -63,9 +63,12 @@ inline constexpr int kPixelsPerEmPerPixelPerModule = kUnitsPerEm / kModuleUnits;
 
 // Bar heights in modules: linear symbols (the line of printed EAN/UPC
 // digits and the guards' reach below them come on top of this), and postal
-// and 4-state bars.
+// and 4-state bars. Set at the postal pitch of 22 bars an inch (a module of
+// 0.0227 in, 26 points), a 6-module full bar is 0.136 in tall, a POSTNET
+// half bar 0.045 in, a 4-state ascender 0.091 in and a tracker 0.045 in, as
+// the postal service asks.
 inline constexpr int kLinearBarModules = 48;
-inline constexpr int kPostalBarModules = 12;
+inline constexpr int kPostalBarModules = 6;
 
 constexpr std::optional<FontFile> font_file(draw::Font font)
 {

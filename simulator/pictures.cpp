@@ -5,6 +5,7 @@
 
 #include "quenlix/drawing/fonts.h"
 #include "quenlix/drawing/render.h"
+#include "quenlix/fonts/render.h"
 
 namespace quensim {
 namespace {
@@ -24,20 +25,10 @@ bool write_text_file(const std::string& path, const std::string& content)
     return static_cast<bool>(out.flush());
 }
 
-}  // namespace
-
-bool can_draw_pictures() { return true; }
-
-bool draw_result(const std::string& function, const fmxhost::CallResult& result, const PictureRequest& request)
+bool draw_pictures(const std::string& function, const std::string& bytes, quen::draw::Font font,
+                   const PictureRequest& request)
 {
-    if (result.kind != fmxhost::CallResult::Kind::Text)
-        return fail(function + " gives a number, not a barcode");
-    const auto font = quen::draw::font_for_function(function);
-    if (!font)
-        return fail("no font of ours draws the result of " + function);
-    std::string bytes;
-    fmxhost::encode_native(result.text, bytes);
-    const auto drawing = quen::draw::draw(bytes, *font);
+    const auto drawing = quen::draw::draw(bytes, font);
     if (!drawing)
         return fail("cannot draw the result of " + function + ": " + drawing.error());
 
@@ -51,6 +42,57 @@ bool draw_result(const std::string& function, const fmxhost::CallResult& result,
     }
     if (request.preview)
         std::cout << quen::draw::preview(*drawing);
+    return ok;
+}
+
+// The result set in a font file with FreeType: the function's font in the
+// folder the fonts are built in, unless another file is given.
+bool set_in_font(const std::string& function, const std::string& bytes, quen::draw::Font font,
+                 const PictureRequest& request)
+{
+    if (font == quen::draw::Font::Text && !request.fontFile)
+        return fail("cannot set the result of " + function + ": it is text for a text font, not a barcode");
+    std::filesystem::path file;
+    if (request.fontFile) {
+        file = *request.fontFile;
+    } else {
+        const auto path = quen::fonts::font_path(QUEN_FONT_DIR, font);
+        if (!path)
+            return fail(path.error());
+        file = *path;
+    }
+    const auto renderer = quen::fonts::FontRenderer::open(file);
+    if (!renderer)
+        return fail(renderer.error());
+    const int pixelsPerEm = request.fontSize.value_or(quen::fonts::pixels_per_em(kPixelsPerModule));
+    const auto image = renderer->render(bytes, pixelsPerEm);
+    if (!image)
+        return fail("cannot set the result of " + function + ": " + image.error());
+    std::string error;
+    if (!quen::draw::write_png(*image, *request.fontPng, &error))
+        return fail(error);
+    return true;
+}
+
+}  // namespace
+
+bool can_draw_pictures() { return true; }
+
+bool draw_result(const std::string& function, const fmxhost::CallResult& result, const PictureRequest& request)
+{
+    if (result.kind != fmxhost::CallResult::Kind::Text)
+        return fail(function + " gives a number, not a barcode");
+    const auto font = quen::draw::font_for_function(function);
+    if (!font)
+        return fail("no font of ours draws the result of " + function);
+    std::string bytes;
+    fmxhost::encode_native(result.text, bytes);
+
+    bool ok = true;
+    if (request.drawn())
+        ok = draw_pictures(function, bytes, *font, request);
+    if (request.fontPng)
+        ok = set_in_font(function, bytes, *font, request) && ok;
     return ok;
 }
 

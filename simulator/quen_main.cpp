@@ -33,16 +33,48 @@ constexpr std::int16_t kInterfaceVersion = 50;
 
 constexpr const char* kUsage =
     "usage: quen FUNCTION [PARAMETER] [--codes] [--units \"N N ...\"] [--module PATH]\n"
-    "                 [--svg FILE] [--png FILE] [--preview]\n"
+    "                 [--svg FILE] [--png FILE] [--preview] [--font-png FILE [--font-size PX] [--font-file PATH]]\n"
     "       quen Quen-FUNCTION [PARAMETER] [--codes] [--units \"N N ...\"] [--module PATH] [--fail-memory N]\n"
     "       quen --preferences [--controls] [--enter TEXT] [--wait MS] (--ok | --cancel | --close) ... [--module PATH]\n"
     "       quen --list [--module PATH]\n"
     "       quen --string N [--module PATH]\n"
-    "       quen --classic-string N [--module PATH]";
+    "       quen --classic-string N [--module PATH]\n"
+    "       quen --help";
+
+constexpr const char* kOptions =
+    "Calls FUNCTION of the plug-in (Quen- names: of the classic plug-in) with PARAMETER\n"
+    "through its entry point, as the host does, and prints the result.\n"
+    "\n"
+    "  --codes              print the result as decimal codes (the 8-bit codes handed over)\n"
+    "  --units \"N N ...\"    give the parameter as decimal UTF-16 code units\n"
+    "  --module PATH        use another build of the plug-in module\n"
+    "  --svg FILE           draw the barcode the result makes in its font, as SVG\n"
+    "  --png FILE           the same as a PNG picture, 3 pixels a module\n"
+    "  --preview            the same in the terminal\n"
+    "  --font-png FILE      set the result in our font file with FreeType and write a PNG\n"
+    "                       (3 pixels a module, the function's font from the built fonts)\n"
+    "  --font-size PX       with --font-png: pixels per em (16 pixels per em is 1 pixel a module)\n"
+    "  --font-file PATH     with --font-png: set the result in this .ttf file instead\n"
+    "  --list               the registered functions with their prototypes\n"
+    "  --string N           string N of the plug-in, as the host asks for it\n"
+    "  --classic-string N   string N of the classic plug-in's string table\n"
+    "  --fail-memory N      classic plug-in: the Nth memory request from now fails\n"
+    "  --preferences        open the classic plug-in's preferences dialog and work it with:\n"
+    "  --enter TEXT           type TEXT into its field\n"
+    "  --wait MS              let it stand for MS milliseconds\n"
+    "  --ok                   press OK\n"
+    "  --cancel               press Cancel\n"
+    "  --close                close its window\n"
+    "  --controls             list its controls with classes, texts and positions (Windows only)\n"
+    "  --help               print this help\n"
+    "  -h                   the same, in the function's place\n"
+    "\n"
+    "Exit status: 0 done, 1 the function or a picture failed, 2 bad usage or an unknown function.";
 
 constexpr unsigned kLargestStringRequest = 255;
 constexpr unsigned kLargestStringId = 65535;
 constexpr unsigned kLongestWait = 60000;
+constexpr unsigned kLargestFontSize = 4096;
 
 struct Options {
     std::string function;
@@ -69,6 +101,12 @@ bool is_classic_name(const std::string& function) { return function.rfind("Quen-
 {
     std::cerr << "quen: " << message << "\n" << kUsage << "\n";
     std::exit(kExitUsage);
+}
+
+[[noreturn]] void help()
+{
+    std::cout << kUsage << "\n\n" << kOptions << "\n";
+    std::exit(kExitOk);
 }
 
 unsigned parse_number(const std::string& option, const std::string& text, unsigned largest)
@@ -120,7 +158,9 @@ Options parse(const std::vector<std::string>& args)
                 usage_error(arg + " needs a value");
             return args[++i];
         };
-        if (optionsEnded || arg.size() < 2 || arg.rfind("--", 0) != 0)
+        if (!optionsEnded && (arg == "--help" || (arg == "-h" && positional.empty())))
+            help();
+        else if (optionsEnded || arg.size() < 2 || arg.rfind("--", 0) != 0)
             positional.push_back(arg);
         else if (arg == "--")
             optionsEnded = true;
@@ -159,6 +199,12 @@ Options parse(const std::vector<std::string>& args)
             o.pictures.png = value();
         else if (arg == "--preview")
             o.pictures.preview = true;
+        else if (arg == "--font-png")
+            o.pictures.fontPng = value();
+        else if (arg == "--font-size")
+            o.pictures.fontSize = static_cast<int>(parse_number(arg, value(), kLargestFontSize));
+        else if (arg == "--font-file")
+            o.pictures.fontFile = value();
         else
             usage_error("unknown option " + arg);
     }
@@ -166,7 +212,11 @@ Options parse(const std::vector<std::string>& args)
     if (!o.moduleGiven && classic)
         o.module = quensim::default_classic_module_path();
     if (o.pictures.any() && !quensim::can_draw_pictures())
-        usage_error("this build draws no pictures (--svg, --png and --preview)");
+        usage_error("this build draws no pictures (--svg, --png, --preview and --font-png)");
+    if ((o.pictures.fontSize || o.pictures.fontFile) && !o.pictures.fontPng)
+        usage_error("--font-size and --font-file go with --font-png");
+    if (o.pictures.fontSize == 0)
+        usage_error("--font-size takes at least 1 pixel per em");
     if (o.string || o.classicString) {
         check_string_request(o, !positional.empty());
         return o;

@@ -67,6 +67,8 @@ TEST_F(QuenClassicCommand, RefusesWhatItCannotDo)
 {
     EXPECT_EQ(quen("Quen-Nothing").status, 2);
     EXPECT_EQ(quen("Quen-Code39 abc --svg x.svg").status, 2);
+    EXPECT_EQ(quen("Quen-Code39 abc --font-png x.png").status, 2);  // pictures: the current plug-in's only
+    EXPECT_EQ(quen("Quen-Code39 abc --help").status, 0);
     EXPECT_EQ(quen("--preferences --enter '##'").status, 2);  // no way out of the dialog
     EXPECT_EQ(quen("Quen_Code128 abc --ok").status, 2);
 }

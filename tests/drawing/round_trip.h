@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fonts/round_trip_picture.h"
 #include "quenlix/drawing/fonts.h"
 #include "quenlix/drawing/render.h"
 #include "scanners.h"
@@ -68,24 +69,27 @@ inline std::string listed(std::vector<std::string> readings)
     return "[" + out + "]";
 }
 
-// Draws bytes in font, renders them at 2 pixels a module and compares what
-// both readers make of the picture with what is expected.
+// Draws bytes in font, renders them at 2 pixels a module (or sets them in
+// the font file, see round_trip_picture) and compares what both readers make
+// of the picture with what is expected.
 inline testing::AssertionResult reads_as(const std::string& bytes, quen::draw::Font font, Symbology symbology,
                                          const Expected& expected, const Readers& readers = {})
 {
     const auto drawing = quen::draw::draw(bytes, font);
     if (!drawing)
         return testing::AssertionFailure() << "cannot draw " << shown(bytes) << ": " << drawing.error();
-    const quen::draw::GreyImage image = quen::draw::render(*drawing, 2);
+    const auto image = round_trip_picture(bytes, font, *drawing, 2);
+    if (!image)
+        return testing::AssertionFailure() << "cannot set " << shown(bytes) << ": " << image.error();
 
     std::vector<std::string> zbar;
-    for (const auto& reading : read_with_zbar(image, symbology, readers.zbar))
+    for (const auto& reading : read_with_zbar(*image, symbology, readers.zbar))
         zbar.push_back(reading.type + ' ' + reading.data);
     if (listed(zbar) != listed(expected.zbar))
         return testing::AssertionFailure() << "zbar read " << listed(zbar) << " in " << shown(bytes) << ", expected "
                                            << listed(expected.zbar);
 
-    const auto zxing = read_with_zxing(image, symbology, readers.zxing);
+    const auto zxing = read_with_zxing(*image, symbology, readers.zxing);
     const std::optional<std::string> data = zxing ? std::optional(zxing->data) : std::nullopt;
     if (data != expected.zxing || (zxing && zxing->identifier != expected.identifier))
         return testing::AssertionFailure() << "ZXing read \"" << shown(data.value_or("(nothing)")) << "\" "

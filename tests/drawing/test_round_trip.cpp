@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "fonts/round_trip_picture.h"
 #include "scanners.h"
 #include "quenlix/code128.h"
 #include "quenlix/drawing/fonts.h"
@@ -20,24 +21,27 @@ struct Expectation {
     std::string identifier;  // ZXing's symbology identifier
 };
 
-// Draws the host bytes in the font at pixelsPerModule, then both scanners
-// must read exactly the expected data.
+// Draws the host bytes in the font at pixelsPerModule (or sets them in the
+// font file, see round_trip_picture), then both scanners must read exactly
+// the expected data.
 testing::AssertionResult reads_as(std::string_view hostBytes, Font font, Symbology symbology,
                                   const Expectation& expected, int pixelsPerModule = 2)
 {
     const auto drawing = quen::draw::draw(hostBytes, font);
     if (!drawing)
         return testing::AssertionFailure() << "cannot draw " << shown(hostBytes) << ": " << drawing.error();
-    const quen::draw::GreyImage image = quen::draw::render(*drawing, pixelsPerModule);
+    const auto image = quen::test::round_trip_picture(hostBytes, font, *drawing, pixelsPerModule);
+    if (!image)
+        return testing::AssertionFailure() << "cannot set " << shown(hostBytes) << ": " << image.error();
 
-    const auto zbar = quen::test::read_with_zbar(image, symbology);
+    const auto zbar = quen::test::read_with_zbar(*image, symbology);
     if (zbar.size() != 1)
         return testing::AssertionFailure() << "zbar found " << zbar.size() << " symbols in " << shown(hostBytes);
     if (zbar[0].data != expected.data || zbar[0].gs1 != expected.gs1)
         return testing::AssertionFailure() << "zbar read \"" << shown(zbar[0].data) << "\" gs1=" << zbar[0].gs1
                                            << ", expected \"" << shown(expected.data) << "\" gs1=" << expected.gs1;
 
-    const auto zxing = quen::test::read_with_zxing(image, symbology);
+    const auto zxing = quen::test::read_with_zxing(*image, symbology);
     if (!zxing)
         return testing::AssertionFailure() << "ZXing found no symbol in " << shown(hostBytes);
     if (zxing->data != expected.data || zxing->identifier != expected.identifier)

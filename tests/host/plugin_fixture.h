@@ -20,6 +20,7 @@
 
 #include "drawing/scanners.h"
 #include "fmx/host.h"
+#include "fonts/round_trip_picture.h"
 #include "plugin_module.h"
 #include "quenlix/drawing/fonts.h"
 #include "quenlix/drawing/render.h"
@@ -164,16 +165,18 @@ inline std::optional<Reading> read_with_zxing(const draw::GreyImage& image, cons
     return Reading{{bytes.begin(), bytes.end()}, false, result.symbologyIdentifier()};
 }
 
-// Draws a Universal-font result, renders it at pixelsPerModule and reads it
-// with both scanners.
+// Draws a Universal-font result, renders it at pixelsPerModule (or sets it
+// in the font file, see round_trip_picture) and reads it with both scanners.
 inline Readings scan(std::string_view hostBytes, zbar::zbar_symbol_type_t zbarType, const ZXing::DecodeHints& hints,
                      int pixelsPerModule = 2)
 {
     const auto drawing = draw::draw(hostBytes, draw::Font::Universal);
     if (!drawing)
         return {{}, std::nullopt, "cannot draw \"" + shown(hostBytes) + "\": " + drawing.error()};
-    const draw::GreyImage image = draw::render(*drawing, pixelsPerModule);
-    return {read_with_zbar(image, zbarType), read_with_zxing(image, hints), {}};
+    const auto image = quen::test::round_trip_picture(hostBytes, draw::Font::Universal, *drawing, pixelsPerModule);
+    if (!image)
+        return {{}, std::nullopt, "cannot set \"" + shown(hostBytes) + "\": " + image.error()};
+    return {read_with_zbar(*image, zbarType), read_with_zxing(*image, hints), {}};
 }
 
 // What both scanners must read: the data and how each reports the symbology.

@@ -13,6 +13,8 @@ namespace {
 struct Run {
     int status;
     std::string out;
+
+    friend bool operator==(const Run&, const Run&) = default;
 };
 
 // Runs quen with arguments (already quoted for the shell); stderr is dropped.
@@ -79,6 +81,62 @@ TEST(QuenCommand, ListsTheRegisteredFunctions)
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("Quen_PluginVersion( parameter )\n"), std::string::npos);
     EXPECT_NE(r.out.find("Quen_Code128( parameter )\n"), std::string::npos);
+}
+
+TEST(QuenCommand, PrintsItsHelp)
+{
+    const auto help = quen("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: quen FUNCTION", 0), 0u);
+    for (const char* option : {"--codes", "--units", "--module", "--svg", "--png", "--preview", "--font-png",
+                               "--font-size", "--font-file", "--list", "--string", "--classic-string",
+                               "--fail-memory", "--preferences", "--enter", "--wait", "--ok", "--cancel", "--close",
+                               "--controls", "--help", "-h"})
+        EXPECT_NE(help.out.find(std::string("  ") + option), std::string::npos) << option;
+    EXPECT_EQ(quen("-h"), help) << "-h in the function's place";
+    EXPECT_EQ(quen("Quen_Code128 --help"), help);
+    EXPECT_EQ(quen("Quen_Code128HR -h").out, "-h\n") << "-h as the parameter";
+    EXPECT_EQ(quen("-- --help").status, 2) << "a function named --help";
+}
+
+// --font-png sets the result in our font file with FreeType; the pictures
+// themselves are proven by the font tests.
+TEST(QuenCommand, SetsResultsInOurFonts)
+{
+    const std::string png = std::string(testing::TempDir()) + "quen-font.png";
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string out;
+        bool written;
+    };
+    const Case cases[] = {
+        {"Quen_Code128 ABC --font-png " + png, 0, "\xC3\xA8" "ABC!\xC3\xAB \n", true},
+        {"Quen_Uni_OneCode 01234567094987654321 --font-png " + png + " --font-size 20", 0, "", true},
+        {"Quen_Code128 ABC --font-png " + png + " --font-file /nonexistent/font.ttf", 1, "\xC3\xA8" "ABC!\xC3\xAB \n",
+         false},
+        {"Quen_Code128HR ABC --font-png " + png, 1, "ABC\n", false},        // text for a text font
+        {"Quen_Code128 ABC --font-size 20", 2, "", false},                  // without --font-png
+        {"Quen_Code128 ABC --font-file x.ttf", 2, "", false},
+        {"Quen_Code128 ABC --font-png " + png + " --font-size 0", 2, "", false},
+        {"Quen_Code128 ABC --font-png", 2, "", false},                      // no file
+        {"--list --font-png " + png, 2, "", false},
+    };
+    for (const auto& c : cases) {
+        std::remove(png.c_str());
+        const auto r = quen(c.arguments);
+        EXPECT_EQ(r.status, c.status) << c.arguments;
+        if (!c.out.empty()) {
+            EXPECT_EQ(r.out, c.out) << c.arguments;
+        }
+        std::array<char, 8> signature{};
+        FILE* file = std::fopen(png.c_str(), "rb");
+        const bool written = file != nullptr && std::fread(signature.data(), 1, 8, file) == 8 &&
+                             std::string(signature.data(), 8) == "\x89PNG\r\n\x1A\n";
+        if (file != nullptr)
+            std::fclose(file);
+        EXPECT_EQ(written, c.written) << c.arguments;
+    }
 }
 
 TEST(QuenCommand, BadUsage)
