@@ -1,10 +1,10 @@
 // Laying a result's characters down in its font.
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "font_face.h"
 #include "quenlix/drawing/fonts.h"
+#include "quenlix/drawing/windows1252.h"
 #include "unfilter.h"
 
 namespace quen::draw {
@@ -29,20 +29,9 @@ const FontFace& face_of(Font font)
     return code128_face();
 }
 
-// "'A' (0x41)", or "0x1D" for a character that does not print.
-std::string describe(unsigned char byte)
-{
-    char text[16];
-    if (byte >= 0x20 && byte < 0x7F)
-        std::snprintf(text, sizeof text, "'%c' (0x%02X)", byte, byte);
-    else
-        std::snprintf(text, sizeof text, "0x%02X", byte);
-    return text;
-}
-
 Failure missing_character(const FontFace& face, unsigned char byte, std::size_t position)
 {
-    return {"character " + describe(byte) + " at position " + std::to_string(position) + " is not in the " +
+    return {"character " + describe_byte(byte) + " at position " + std::to_string(position) + " is not in the " +
             std::string(face.name) + " font"};
 }
 

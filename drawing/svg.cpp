@@ -5,16 +5,10 @@
 
 #include "layout.h"
 #include "quenlix/drawing/render.h"
+#include "quenlix/drawing/windows1252.h"
 
 namespace quen::draw {
 namespace {
-
-// Windows-1252 characters 0x80 to 0x9F; 0 where the code page has none.
-constexpr std::array<char16_t, 32> kWindows1252High = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
 
 constexpr char32_t kReplacement = 0xFFFD;
 
@@ -24,9 +18,7 @@ char32_t character_of(unsigned char byte)
 {
     if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r')
         return kReplacement;
-    if (byte >= 0x80 && byte < 0xA0)
-        return kWindows1252High[byte - 0x80] != 0 ? kWindows1252High[byte - 0x80] : kReplacement;
-    return byte;
+    return windows1252_defines(byte) ? windows1252_character(byte) : kReplacement;
 }
 
 // Text content escaped for XML; characters beyond ASCII as references.

@@ -8,19 +8,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <vector>
 
+#include "quenlix/drawing/windows1252.h"
+
 namespace quen::fonts {
 namespace {
-
-// Windows-1252 from 0x80 to 0x9F; the rest of the code page is Latin-1.
-constexpr std::array<char16_t, 32> kWindows1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
 
 // FreeType's own words for its error codes.
 std::string reason(FT_Error error)
@@ -42,17 +36,6 @@ std::string reason(FT_Error error)
     return "FreeType error " + std::to_string(error);
 }
 
-// "'A' (0x41)", or "0x1D" for a byte that does not print: as the drawing
-// library names characters.
-std::string describe(unsigned char byte)
-{
-    char text[16];
-    if (byte >= 0x20 && byte < 0x7F)
-        std::snprintf(text, sizeof text, "'%c' (0x%02X)", byte, byte);
-    else
-        std::snprintf(text, sizeof text, "0x%02X", byte);
-    return text;
-}
 
 draw::Failure failure(std::string message)
 {
@@ -103,9 +86,7 @@ struct FontRenderer::Face {
 
 char32_t unicode_of(unsigned char hostByte)
 {
-    if (hostByte >= 0x80 && hostByte < 0xA0)
-        return kWindows1252High[hostByte - 0x80];
-    return hostByte;
+    return draw::windows1252_character(hostByte);
 }
 
 draw::Expected<FontRenderer> FontRenderer::open(const std::filesystem::path& file)
@@ -160,13 +141,13 @@ draw::Expected<draw::GreyImage> FontRenderer::render(std::string_view hostBytes,
         const auto byte = static_cast<unsigned char>(hostBytes[i]);
         const FT_UInt index = FT_Get_Char_Index(face, unicode_of(byte));
         if (index == 0 && missing == Missing::Refuse)
-            return failure("character " + describe(byte) + " at position " + std::to_string(i + 1) + " is not in " +
+            return failure("character " + draw::describe_byte(byte) + " at position " + std::to_string(i + 1) + " is not in " +
                            name + " (" + family() + ")");
         const long pen = to_26_6(penUnits);
         FT_Vector shift{pen % 64, 0};
         FT_Set_Transform(face, nullptr, &shift);
         if (const FT_Error error = FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_RENDER); error != 0)
-            return failure("cannot render " + describe(byte) + " of " + name + ": " + reason(error));
+            return failure("cannot render " + draw::describe_byte(byte) + " of " + name + ": " + reason(error));
         FT_Fixed advance = 0;
         FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance);
         penUnits += advance;
@@ -176,7 +157,7 @@ draw::Expected<draw::GreyImage> FontRenderer::render(std::string_view hostBytes,
         if (bitmap.width == 0 || bitmap.rows == 0)
             continue;
         if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY)
-            return failure("FreeType gave no grey bitmap for " + describe(byte) + " of " + name);
+            return failure("FreeType gave no grey bitmap for " + draw::describe_byte(byte) + " of " + name);
         PlacedGlyph placed{static_cast<int>(pen / 64) + slot->bitmap_left, -slot->bitmap_top,
                            static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), {}};
         placed.coverage.reserve(static_cast<std::size_t>(placed.width) * placed.rows);

@@ -2,22 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <string>
 
 #include "classic_fixture.h"
+#include "command_output.h"
 
 using quen::test::length_and;
 
 namespace {
 
-struct QuenRun {
-    int status;
-    std::string out;
-};
+using QuenRun = quen::test::CommandRun;
 
 class QuenClassicCommand : public quen::test::ClassicModuleTest {
 protected:
@@ -28,14 +22,7 @@ protected:
         const std::string command = "QUEN_REGISTRY='" + registry_ + "' QUEN_CLASSIC_MODULE='" + QUEN_TEST_CLASSIC_MODULE +
                                     "' " + QUEN_TEST_SIMULATOR + " " + arguments +
                                     (keepStderr ? " 2>&1" : " 2>/dev/null");
-        FILE* pipe = popen(command.c_str(), "r");
-        std::string out;
-        std::array<char, 4096> chunk;
-        std::size_t n;
-        while ((n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0)
-            out.append(chunk.data(), n);
-        const int status = pclose(pipe);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+        return quen::test::run_command(command);
     }
 };
 

@@ -15,6 +15,7 @@
 #include "fonts/round_trip_picture.h"
 #include "quenlix/drawing/fonts.h"
 #include "quenlix/drawing/render.h"
+#include "random_text.h"
 #include "scanners.h"
 
 namespace quen::test {
@@ -125,16 +126,6 @@ inline char mod43_check(const std::string& text)
     for (const char c : text)
         sum += kByValue.find(c);
     return kByValue[sum % 43];
-}
-
-inline std::string random_text(std::mt19937& random, std::string_view alphabet, int minLength, int maxLength)
-{
-    std::uniform_int_distribution<int> length(minLength, maxLength);
-    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-    std::string text;
-    for (int n = length(random); n > 0; --n)
-        text += alphabet[pick(random)];
-    return text;
 }
 
 inline std::string upper(std::string text)

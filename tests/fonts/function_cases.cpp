@@ -10,6 +10,7 @@
 #include "classic_host.h"
 #include "fmx/host.h"
 #include "plugin_module.h"
+#include "../random_text.h"
 
 namespace quen::test {
 namespace {
@@ -92,16 +93,6 @@ constexpr std::array kRows = std::to_array<Row>({
     {"Quen-UPCa", "03600029145252495", "classic UPC-A, add-on"},
     {"Quen-MSI", "1234", "classic MSI"},
 });
-
-std::string random_text(std::mt19937& random, std::string_view alphabet, int minLength, int maxLength)
-{
-    std::uniform_int_distribution<int> length(minLength, maxLength);
-    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-    std::string text;
-    for (int n = length(random); n > 0; --n)
-        text += alphabet[pick(random)];
-    return text;
-}
 
 std::string printable(char from, char to, std::string_view without = "")
 {

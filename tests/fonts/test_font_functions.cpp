@@ -15,6 +15,7 @@
 #include "fonts/font_renderers.h"
 #include "fonts/function_cases.h"
 #include "fonts/picture_check.h"
+#include "postal/usps_cases.h"
 
 using quen::fonts::Variant;
 using namespace quen::test;
@@ -112,33 +113,25 @@ TEST_F(FontFunctions, ResultsShowTheirBarcodes)
 TEST_F(FontFunctions, OneCodeBarsAsUspsListsThem)
 {
     constexpr int kRows = 40;
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() / "postal" / "data" /
-                     "usps-imb-encoder-cases.csv");
-    ASSERT_TRUE(in);
+    const auto cases = quen::test::read_usps_cases();
+    ASSERT_FALSE(cases.empty()) << "cannot read " << quen::test::usps_cases_file();
     const auto check = check_for_function("Quen_Uni_OneCode");
     ASSERT_TRUE(check);
     int rows = 0;
-    for (std::string line; rows < kRows && std::getline(in, line);) {
-        // row, tracking code, routing code, bars, status, message
-        std::vector<std::string> fields(1);
-        for (const char c : line) {
-            if (c == ',')
-                fields.emplace_back();
-            else if (c != '\r')
-                fields.back() += c;
-        }
-        if (fields.size() < 5 || fields[4] != "00")
+    for (const auto& c : cases) {
+        if (rows == kRows)
+            break;
+        if (!c.encodes())
             continue;
         ++rows;
-        const std::string parameter = fields[2].empty() ? fields[1] : fields[1] + "-" + fields[2];
-        const auto bytes = plugins_->result({"Quen_Uni_OneCode", parameter, "USPS row " + fields[0]});
-        ASSERT_TRUE(bytes) << "row " << fields[0];
+        const auto bytes = plugins_->result({"Quen_Uni_OneCode", c.parameter(), "USPS row " + c.row});
+        ASSERT_TRUE(bytes) << "row " << c.row;
         for (const Setting& setting : kSettings) {
             const auto image = set_in_font(*check, *bytes, setting);
             ASSERT_TRUE(image) << image.error();
             const Verdict verdict = check_picture(*image, *check, *bytes);
-            EXPECT_TRUE(verdict.matches) << "row " << fields[0] << ", " << setting.name << ": " << verdict.failure;
-            EXPECT_EQ(verdict.reaches, fields[3]) << "row " << fields[0] << ", " << setting.name;
+            EXPECT_TRUE(verdict.matches) << "row " << c.row << ", " << setting.name << ": " << verdict.failure;
+            EXPECT_EQ(verdict.reaches, c.bars) << "row " << c.row << ", " << setting.name;
         }
     }
     EXPECT_EQ(rows, kRows);

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <png.h>
-#include <sys/wait.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -13,29 +11,20 @@
 
 #include "fonts/font_renderers.h"
 #include "fonts/picture_check.h"
+#include "command_output.h"
 
 using quen::draw::Font;
 using quen::fonts::Variant;
 
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string out;
-};
+using ToolRun = quen::test::CommandRun;
 
 // Runs the tool with arguments (already quoted for the shell); stderr is dropped.
 ToolRun read_picture(const std::string& arguments)
 {
     const std::string command = std::string(QUEN_READ_PICTURE) + " " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> chunk;
-    std::size_t n;
-    while ((n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0)
-        out.append(chunk.data(), n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    return quen::test::run_command(command);
 }
 
 std::string hex(std::string_view bytes)

@@ -24,6 +24,7 @@
 #include "plugin_module.h"
 #include "quenlix/drawing/fonts.h"
 #include "quenlix/drawing/render.h"
+#include "random_text.h"
 
 namespace quen::hosttest {
 
@@ -207,15 +208,7 @@ inline testing::AssertionResult reads_as(const Readings& r, const Expected& e)
 
 // ---- Seeded random texts --------------------------------------------------
 
-inline std::string random_text(std::mt19937& random, std::string_view alphabet, int minLength, int maxLength)
-{
-    std::uniform_int_distribution<int> length(minLength, maxLength);
-    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-    std::string out;
-    for (int n = length(random); n > 0; --n)
-        out += alphabet[pick(random)];
-    return out;
-}
+using quen::test::random_text;
 
 inline std::string random_digits(std::mt19937& random, int count)
 {

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "plugin_fixture.h"
+#include "postal/usps_cases.h"
 
 using quen::hosttest::PluginFixture;
 using quen::hosttest::random_digits;
@@ -26,33 +25,7 @@ constexpr std::string_view kMessage = "Incorrct data";
 
 // ---- The USPS reference set ------------------------------------------------
 
-struct UspsRow {
-    std::string row;
-    std::string tracking;
-    std::string routing;
-    std::string bars;  // F, A, D, T
-    std::string status;
-};
-
-std::vector<UspsRow> load_usps_rows()
-{
-    const auto path = std::filesystem::path(QUEN_TEST_SOURCES) / "postal" / "data" / "usps-imb-encoder-cases.csv";
-    std::ifstream in(path, std::ios::binary);
-    std::vector<UspsRow> rows;
-    std::string line;
-    while (std::getline(in, line)) {
-        std::vector<std::string> f(1);
-        for (const char c : line) {
-            if (c == ',')
-                f.emplace_back();
-            else if (c != '\r')
-                f.back() += c;
-        }
-        if (f.size() >= 5)
-            rows.push_back({f[0], f[1], f[2], f[3], f[4]});
-    }
-    return rows;
-}
+using UspsRow = quen::test::UspsCase;
 
 // USPS letters F, A, D, T are the Universal font's p, q, r, s.
 std::string universal_bars(std::string_view usps)
@@ -72,7 +45,7 @@ std::string digits_of(std::string_view text)
 
 const std::vector<UspsRow>& read_usps_rows()
 {
-    static const std::vector<UspsRow> rows = load_usps_rows();
+    static const std::vector<UspsRow> rows = quen::test::read_usps_cases();
     return rows;
 }
 

@@ -2,33 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <array>
 #include <cstdio>
 #include <string>
 
+#include "command_output.h"
+
 namespace {
 
-struct Run {
-    int status;
-    std::string out;
-
-    friend bool operator==(const Run&, const Run&) = default;
-};
+using Run = quen::test::CommandRun;
 
 // Runs quen with arguments (already quoted for the shell); stderr is dropped.
-Run quen(const std::string& arguments)
+Run run_quen(const std::string& arguments)
 {
     const std::string command = std::string(QUEN_TEST_SIMULATOR) + " --module " + QUEN_TEST_MODULE + " " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> chunk;
-    std::size_t n;
-    while ((n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0)
-        out.append(chunk.data(), n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    return quen::test::run_command(command);
 }
 
 std::string repeated(const std::string& unit, int n)
@@ -62,7 +50,7 @@ TEST(QuenCommand, PrintsResults)
         {"-- Quen_Code128HR --codes", 0, "--codes\n"},
     };
     for (const auto& c : cases) {
-        const auto r = quen(c.arguments);
+        const auto r = run_quen(c.arguments);
         EXPECT_EQ(r.status, c.status) << c.arguments;
         EXPECT_EQ(r.out, c.out) << c.arguments;
     }
@@ -70,14 +58,14 @@ TEST(QuenCommand, PrintsResults)
 
 TEST(QuenCommand, TakesA255UnitParameter)
 {
-    const auto r = quen("Quen_Code128 --units '" + repeated("65", 255) + "' --codes");
+    const auto r = run_quen("Quen_Code128 --units '" + repeated("65", 255) + "' --codes");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.rfind("232 65 65 ", 0), 0u);
 }
 
 TEST(QuenCommand, ListsTheRegisteredFunctions)
 {
-    const auto r = quen("--list");
+    const auto r = run_quen("--list");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("Quen_PluginVersion( parameter )\n"), std::string::npos);
     EXPECT_NE(r.out.find("Quen_Code128( parameter )\n"), std::string::npos);
@@ -85,7 +73,7 @@ TEST(QuenCommand, ListsTheRegisteredFunctions)
 
 TEST(QuenCommand, PrintsItsHelp)
 {
-    const auto help = quen("--help");
+    const auto help = run_quen("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: quen FUNCTION", 0), 0u);
     for (const char* option : {"--codes", "--units", "--module", "--svg", "--png", "--preview", "--font-png",
@@ -93,10 +81,10 @@ TEST(QuenCommand, PrintsItsHelp)
                                "--fail-memory", "--preferences", "--enter", "--wait", "--ok", "--cancel", "--close",
                                "--controls", "--help", "-h"})
         EXPECT_NE(help.out.find(std::string("  ") + option), std::string::npos) << option;
-    EXPECT_EQ(quen("-h"), help) << "-h in the function's place";
-    EXPECT_EQ(quen("Quen_Code128 --help"), help);
-    EXPECT_EQ(quen("Quen_Code128HR -h").out, "-h\n") << "-h as the parameter";
-    EXPECT_EQ(quen("-- --help").status, 2) << "a function named --help";
+    EXPECT_EQ(run_quen("-h"), help) << "-h in the function's place";
+    EXPECT_EQ(run_quen("Quen_Code128 --help"), help);
+    EXPECT_EQ(run_quen("Quen_Code128HR -h").out, "-h\n") << "-h as the parameter";
+    EXPECT_EQ(run_quen("-- --help").status, 2) << "a function named --help";
 }
 
 // --font-png sets the result in our font file with FreeType; the pictures
@@ -124,7 +112,7 @@ TEST(QuenCommand, SetsResultsInOurFonts)
     };
     for (const auto& c : cases) {
         std::remove(png.c_str());
-        const auto r = quen(c.arguments);
+        const auto r = run_quen(c.arguments);
         EXPECT_EQ(r.status, c.status) << c.arguments;
         if (!c.out.empty()) {
             EXPECT_EQ(r.out, c.out) << c.arguments;
@@ -156,9 +144,9 @@ TEST(QuenCommand, BadUsage)
         {"--list Quen_Code128", 2},
     };
     for (const auto& c : cases) {
-        const auto r = quen(c.arguments);
+        const auto r = run_quen(c.arguments);
         EXPECT_EQ(r.status, c.status) << c.arguments;
         EXPECT_EQ(r.out, "") << c.arguments;
     }
-    EXPECT_EQ(quen("Quen_Code128 x --module /nonexistent/module.so").status, 1);
+    EXPECT_EQ(run_quen("Quen_Code128 x --module /nonexistent/module.so").status, 1);
 }

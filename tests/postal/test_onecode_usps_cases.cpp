@@ -11,55 +11,15 @@
 #include <vector>
 
 #include "postal/onecode_call.h"
+#include "postal/usps_cases.h"
 
 using quen::test::one_code;
 using quen::test::universal_bars;
 
+using quen::test::read_usps_cases;
+using quen::test::UspsCase;
+
 namespace {
-
-struct UspsCase {
-    std::string row;
-    std::string tracking;
-    std::string routing;
-    std::string bars;
-    std::string status;
-};
-
-std::filesystem::path cases_file()
-{
-    return std::filesystem::path(__FILE__).parent_path() / "data" / "usps-imb-encoder-cases.csv";
-}
-
-std::vector<std::string> split(const std::string& line)
-{
-    std::vector<std::string> fields(1);
-    for (const char c : line) {
-        if (c == ',')
-            fields.emplace_back();
-        else if (c != '\r')
-            fields.back() += c;
-    }
-    return fields;
-}
-
-std::vector<UspsCase> read_cases()
-{
-    std::vector<UspsCase> cases;
-    std::ifstream in(cases_file(), std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
-        const auto f = split(line);
-        if (f.size() >= 5)
-            cases.push_back({f[0], f[1], f[2], f[3], f[4]});
-    }
-    return cases;
-}
-
-// Both fields as one parameter, a dash between them as on a mail piece.
-std::string parameter(const UspsCase& c)
-{
-    return c.routing.empty() ? c.tracking : c.tracking + "-" + c.routing;
-}
 
 std::size_t digit_count(const std::string& text)
 {
@@ -72,8 +32,8 @@ bool accepted_count(std::size_t n) { return n == 20 || n == 25 || n == 29 || n =
 
 TEST(OneCodeUspsCases, FileIsComplete)
 {
-    const auto cases = read_cases();
-    ASSERT_EQ(cases.size(), 10000u) << cases_file();
+    const auto cases = read_usps_cases();
+    ASSERT_EQ(cases.size(), 10000u) << quen::test::usps_cases_file();
     EXPECT_EQ(cases.front().row, "1");
     EXPECT_EQ(cases.back().row, "10000");
 }
@@ -81,13 +41,13 @@ TEST(OneCodeUspsCases, FileIsComplete)
 TEST(OneCodeUspsCases, SuccessfulRowsGiveTheirBars)
 {
     int checked = 0;
-    for (const auto& c : read_cases()) {
-        if (c.status != "00")
+    for (const auto& c : read_usps_cases()) {
+        if (!c.encodes())
             continue;
         ASSERT_EQ(c.bars.size(), 65u) << "row " << c.row;
-        const auto call = one_code(parameter(c));
+        const auto call = one_code(c.parameter());
         EXPECT_EQ(call.status, 0) << "row " << c.row;
-        EXPECT_EQ(call.text, universal_bars(c.bars)) << "row " << c.row << ": " << parameter(c);
+        EXPECT_EQ(call.text, universal_bars(c.bars)) << "row " << c.row << ": " << c.parameter();
         ++checked;
     }
     EXPECT_EQ(checked, 8128);
@@ -97,17 +57,17 @@ TEST(OneCodeUspsCases, WrongLengthRowsGiveTheMessage)
 {
     int message = 0;
     int empty = 0;
-    for (const auto& c : read_cases()) {
+    for (const auto& c : read_usps_cases()) {
         if (c.status != "09" && c.status != "12")
             continue;
-        const auto call = one_code(parameter(c));
+        const auto call = one_code(c.parameter());
         if (c.tracking.empty() && c.routing.empty()) {
             EXPECT_EQ(call.status, 1000) << "row " << c.row;
             EXPECT_EQ(call.text, "") << "row " << c.row;
             ++empty;
         } else if (!accepted_count(digit_count(c.tracking + c.routing))) {
             EXPECT_EQ(call.status, 0) << "row " << c.row;
-            EXPECT_EQ(call.text, "Incorrct data") << "row " << c.row << ": " << parameter(c);
+            EXPECT_EQ(call.text, "Incorrct data") << "row " << c.row << ": " << c.parameter();
             ++message;
         }
     }
