@@ -19,10 +19,14 @@ over the DevTools protocol, and checks that
   drawing library's PNG drawn by quen_reference_draw;
 - every example the page shows as broken (a character its font lacks) is
   refused by the drawing library as well, and no scanner reads a barcode the
-  page says does not scan.
+  page says does not scan;
+- every font, and its Ink variant, reads at 32 px (2 pixels a module): in the
+  same browser, chromium_sizes.py sets a few of the page's results in each at
+  every size from 8 to 64 px and prints the smallest size that reads.
 
 The photographs go to BUILD_DIR/test-artefacts/reference/, with page-top.png,
-the top of the page. Exits 1 naming every example that fails.
+the top of the page, and the size sweep's page, table and pictures. Exits 1
+naming every example that fails.
 """
 
 import argparse
@@ -44,6 +48,8 @@ from pathlib import Path
 
 import numpy
 import websocket
+
+import chromium_sizes
 
 CHROMIUM = "/usr/bin/chromium"
 CHROMIUM_FLAGS = [
@@ -74,7 +80,9 @@ class Browser:
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
         self.next_id = 0
         self.events = []
-        self.socket = websocket.create_connection(self._endpoint(), timeout=COMMAND_SECONDS, suppress_origin=True)
+        # Screenshots come as long base64 texts, which need no UTF-8 check.
+        self.socket = websocket.create_connection(self._endpoint(), timeout=COMMAND_SECONDS, suppress_origin=True,
+                                                  skip_utf8_validation=True)
         target = self.call("Target.createTarget", url="about:blank")["targetId"]
         self.session = self.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
 
@@ -513,19 +521,30 @@ def main():
                     path = artefacts / f"{item['example']}{'' if kind == 'live' else '-drawing'}.png"
                     png = photograph(browser, item, path)
                     pending.append(pool.submit(examine, item, png, path, kind, tables, readers, scratch))
+            outcomes = [future.result() for future in pending]
+            report(elements, outcomes, readers, fonts_said, len(wrong_widths), artefacts, started)
+            sweep_sizes(browser, elements["barcodes"], page, artefacts, readers, tables, failures)
         finally:
             browser.close()
-        outcomes = [future.result() for future in pending]
     shutil.rmtree(scratch, ignore_errors=True)
     for outcome in outcomes:
         failures += [f"{outcome.name}: {p}" for p in outcome.problems]
-    report(elements, outcomes, readers, fonts_said, len(wrong_widths), artefacts, started)
     if failures:
         print(f"check_reference_page: {len(failures)} failures:", file=sys.stderr)
         for failure in failures:
             print(f"  {failure}", file=sys.stderr)
         return 1
     return 0
+
+
+def sweep_sizes(browser, barcodes, page, artefacts, readers, tables, failures):
+    """The smallest size of each font in this browser, after the page's own checks."""
+    if not readers.reader:
+        failures.append("no quen_read_picture: the size sweep in Chromium needs it")
+        return
+    started = time.monotonic()
+    faces = chromium_sizes.sweep(browser, barcodes, page, artefacts, readers.reader, tables.ink_suffix, grey_pixels)
+    failures += chromium_sizes.report(faces, artefacts, time.monotonic() - started)
 
 
 def report(elements, outcomes, readers, fonts_said, wrong_widths, artefacts, started):
