@@ -38,6 +38,10 @@ constexpr UINT kHostCodePage = 1252;
 // A module is a sixteenth of an em in our fonts.
 constexpr int kModulesPerEm = 16;
 constexpr int kQuietZoneModules = 10;
+// Any whole number of pixels per em from half a pixel a module: fractions of
+// a pixel a module too, to find the smallest size a font reads at.
+constexpr int kSmallestPixelsPerEm = kModulesPerEm / 2;
+constexpr int kLargestPixelsPerEm = 1024;
 // GDI selects a font by at most this many characters of its family name.
 constexpr std::size_t kFaceNameLength = LF_FACESIZE - 1;
 // A pixel darker than this counts as ink.
@@ -158,9 +162,10 @@ int parse_pixels_per_em(std::wstring_view text)
             throw Failure("PIXELS_PER_EM is a whole number of pixels, not \"" + narrow(text) + "\"");
         value = value * 10 + (c - L'0');
     }
-    if (text.empty() || value < kModulesPerEm || value % kModulesPerEm != 0 || value > 1024)
-        throw Failure("PIXELS_PER_EM must be a multiple of 16 from 16 to 1024 (whole pixels a module), not \"" +
-                      narrow(text) + "\"");
+    if (text.empty() || value < kSmallestPixelsPerEm || value > kLargestPixelsPerEm)
+        throw Failure("PIXELS_PER_EM must be from " + std::to_string(kSmallestPixelsPerEm) + " to " +
+                      std::to_string(kLargestPixelsPerEm) + " (16 is a pixel a module), not \"" + narrow(text) +
+                      "\"");
     return value;
 }
 
@@ -460,12 +465,13 @@ void measure_ink(const Picture& picture, Measures& m)
             }
 }
 
-// Any mark at all, faint anti-aliased edges included, in the margin.
-bool margin_is_white(const Picture& picture, int margin)
+// Any mark at all, faint anti-aliased edges included, in the margin; the
+// text's cell may reach `overhang` pixels into the right margin.
+bool margin_is_white(const Picture& picture, int margin, int overhang)
 {
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
-            const bool inside = x >= margin && x < picture.width() - margin && y >= margin &&
+            const bool inside = x >= margin && x < picture.width() - margin + overhang && y >= margin &&
                                 y < picture.height() - margin;
             if (!inside && picture.grey(x, y) != 255)
                 return false;
@@ -518,7 +524,8 @@ Measures render(const Case& c, PrivateFonts& fonts)
         throw Failure("GDI lays the text out with no size (" + std::to_string(extent.cx) + " by " +
                       std::to_string(tm.tmAscent + tm.tmDescent) + " pixels)");
 
-    const int quiet = kQuietZoneModules * c.pixelsPerEm / kModulesPerEm;
+    // At least the quiet zone, in whole pixels.
+    const int quiet = (kQuietZoneModules * c.pixelsPerEm + kModulesPerEm - 1) / kModulesPerEm;
     Measures m;
     m.advance = extent.cx;
     m.baseline = quiet + tm.tmAscent;
@@ -530,7 +537,11 @@ Measures render(const Case& c, PrivateFonts& fonts)
     measure_ink(picture, m);
     if (m.inkPixels == 0)
         throw Failure("nothing drawn: the picture is white");
-    if (!margin_is_white(picture, quiet))
+    // At a fraction of a pixel a module GDI rounds each glyph's advance to
+    // whole pixels but draws its outline as it is: the last bar may end up to
+    // a pixel past the advance.
+    const int overhang = c.pixelsPerEm % kModulesPerEm == 0 ? 0 : 1;
+    if (!margin_is_white(picture, quiet, overhang))
         throw Failure("ink outside the text's cell, in the margin of " + std::to_string(quiet) + " pixels");
     save_bmp(picture, c.outPath);
     return m;

@@ -25,6 +25,17 @@ with a byte its font lacks, a family that is not there, a file that is no
 font, a file that is missing; each must fail with its reason and leave no
 picture.
 
+Last, the smallest size at which GDI sets each font (and its ink-spread
+variant) readably: a few results of the font's functions, a long one among
+them, drawn at every size from 8 pixels per em (half a pixel a module) to 64
+(4) in one Wine process, and every size up to 48 read back while it draws
+(a larger one only for a font that reads at none of them). The smallest size
+is the first at which every result reads; the larger sizes up to 48 that do
+not read are listed with it, and the size from which every one up to 48
+reads. Every font must read at 2 pixels a module. The table goes to
+X64/test-artefacts/gdi/smallest-sizes.json, the pictures at each font's
+smallest size to X64/test-artefacts/gdi/smallest-sizes/.
+
 Run by wine_tests.py, or alone after the builds:
   tests/windows/gdi_fonts.py --native-quen build/release/simulator/quen --x64 build/mingw-x64
 """
@@ -33,10 +44,13 @@ import argparse
 import json
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import time
+import zlib
+from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
 from pathlib import Path
 
@@ -175,6 +189,54 @@ CASES = [
 # font has no glyph for them.
 MISSING_GLYPH_CASE = ("Quen-Code39", "A#B")
 
+# The size sweep: a few results for each font, the long one first (the one
+# most likely not to read). Each is drawn as its case above draws it
+# (anti-aliased or not, GDI call), a result no case above has as its
+# function's first case.
+SIZE_SWEEP = [
+    ("Quen_Code128b", "Set B from end to end: long Code 128, 0123456789!"),  # long: 50 symbol characters
+    ("Quen_Code128", "Hello, World 123"),
+    ("Quen_Code128c", "20240607"),  # TextOutA
+    ("Quen_I2of5", "12345678901234567890123456789012"),  # long: 16 pairs
+    ("Quen_I2of5", "1234567890"),
+    ("Quen_I2of5Mod10", "123456789"),
+    ("Quen_Codabar", "0123456789-$:/.+0123456789"),  # long: every character
+    ("Quen_Codabar", "40156"),
+    ("Quen_Codabar", "31117013206375"),
+    ("Quen_Code39", "LONG CODE 39 SYMBOL 0123456789-. $/+%"),  # long: every kind of character
+    ("Quen_Code39", "CODE 39"),
+    ("Quen_Code39Mod43", "ABC-123"),
+    ("Quen_MSI", "01234567890123456789"),  # long: 20 digits
+    ("Quen_MSI", "80523"),
+    ("Quen_MSI", "1234567"),
+    ("Quen_Postnet", "55555123712"),  # long: delivery point, 11 digits
+    ("Quen_Postnet", "555551237"),
+    ("Quen_Postnet", "55555"),
+    ("Quen_EAN13", "12345678901252495"),  # long: 5-digit add-on
+    ("Quen_UPCa", "0360002914512"),  # 2-digit add-on
+    ("Quen_EAN8", "5512345"),
+    ("Quen_UPCe", "0425261"),
+    ("Quen_Uni_C128", "Universal Code 128, a long one: 0123456789"),  # long: a byte a bar and space
+    ("Quen_Uni_C39", "CODE39|2.5|1"),  # half modules
+    ("Quen_Uni_Planet", "40123456789"),
+    ("Quen_Uni_OneCode", "01234567094987654321|01234567891"),  # 65 4-state bars
+    ("Quen-Code128b", "Set B from end to end: long Code 128, 0123456789!"),  # long
+    ("Quen-Code128", "Hello, World 123"),
+    ("Quen-Code128c", "20240607"),  # TextOutA, Start C is 0x90
+    ("Quen-I2of5", "12345678901234567890123456789012"),  # long
+    ("Quen-I2of5", "1234567890"),
+    ("Quen-I2of5Mod10", "123456789"),
+    ("Quen-Code39", "LONG CODE 39 SYMBOL 0123456789-. $/+%"),  # long
+    ("Quen-Code39", "CODE 39"),
+    ("Quen-Code39Mod43", "ABC-123"),
+]
+SWEEP_SIZES = range(8, 65)  # pixels per em: half a pixel a module to 4
+STEADY_UP_TO = 48  # above a font's smallest size, every size up to this should read too
+REQUIRED_SIZE = 32  # 2 pixels a module: every font reads at it
+NOT_READ = "not read"  # a size of the sweep that was drawn but not read back
+# Pictures read back at the same time, while gdi_text draws; 2 cores.
+READERS = 2
+
 
 @dataclass
 class Font:
@@ -198,6 +260,10 @@ class Picture:
     quality: str
     method: str
     bmp: Path
+
+    @property
+    def pixels_per_em(self):
+        return round(self.pixels_per_module * MODULES_PER_EM)
 
 
 # ---------------------------------------------------------------- fonts
@@ -281,7 +347,7 @@ def native_result(native_quen, function, parameter, font):
 
 
 def case_line(p):
-    return "\t".join([windows_path(p.path), p.family, str(p.pixels_per_module * MODULES_PER_EM), p.quality,
+    return "\t".join([windows_path(p.path), p.family, str(p.pixels_per_em), p.quality,
                       p.method, windows_path(p.bmp), p.result.hex().upper()])
 
 
@@ -339,10 +405,18 @@ def as_png(p):
     return png
 
 
-def read_back(check, reader, p, png):
+def read_failure(reader, p, png):
+    """None when quen_read_picture reads the picture as it should, else why not."""
     r = subprocess.run([str(reader), str(png), "--function", p.function, "--bytes", p.result.hex().upper()],
                        capture_output=True, text=True, timeout=120)
-    check(r.returncode == 0, f"{p.label}: quen_read_picture exit {r.returncode}: {r.stdout.strip()} {r.stderr.strip()}")
+    if r.returncode == 0:
+        return None
+    return f"quen_read_picture exit {r.returncode}: {r.stdout.strip()} {r.stderr.strip()}"
+
+
+def read_back(check, reader, p, png):
+    failure = read_failure(reader, p, png)
+    check(failure is None, f"{p.label}: {failure}")
 
 
 def check_family_names(check, fonts):
@@ -453,8 +527,195 @@ def check_gdi_fonts(check, wine, gdi_text, native_quen, fonts_folder, reader, ar
         pictures = plan(native_quen, table, fonts, artefacts, check)
         drawn = check_pictures(check, wine, gdi_text, reader, table, pictures, Path(scratch))
         check_failures(check, wine, gdi_text, native_quen, fonts, artefacts, Path(scratch))
-    print(f"ok: GDI drew {drawn} of {len(pictures)} pictures in our fonts under Wine, read back;"
-          f" pictures in {artefacts} ({time.monotonic() - started:.0f} s)")
+        print(f"ok: GDI drew {drawn} of {len(pictures)} pictures in our fonts under Wine, read back;"
+              f" pictures in {artefacts} ({time.monotonic() - started:.0f} s)")
+        check_smallest_sizes(check, wine, gdi_text, native_quen, reader, fonts, artefacts, Path(scratch))
+
+
+# ---------------------------------------------------------------- smallest sizes
+
+def sweep_case(function, parameter):
+    """The case above that draws this result, else its function's first."""
+    return next((c for c in CASES if c[:2] == (function, parameter)), None) or \
+        next(c for c in CASES if c[0] == function)
+
+
+def plan_sweep(check, native_quen, fonts, folder):
+    """Every sweep result in its font and the font's ink-spread variant at
+    every size, by face (font name, variant), then size."""
+    check({FUNCTION_FONTS[f] for f, _ in SIZE_SWEEP} == {name for name, _ in fonts},
+          "the size sweep has results in every font")
+    results = []
+    for function, parameter in SIZE_SWEEP:
+        status, result = native_result(native_quen, function, parameter, FUNCTION_FONTS[function])
+        if check(status == 0 and result, f"quen {function} {parameter!r}: exit {status}, {len(result)} bytes"):
+            results.append((function, parameter, result))
+    faces = {}
+    for (name, suffix), font in fonts.items():
+        sizes = faces.setdefault((name, suffix), {})
+        for number, (function, parameter, result) in enumerate(r for r in results if FUNCTION_FONTS[r[0]] == name):
+            _, _, _, quality, spread_quality, method = sweep_case(function, parameter)
+            q = spread_quality if suffix else quality
+            for ppem in SWEEP_SIZES:
+                label = f"{function}({parameter!r}) in {font.family}, {ppem} pixels per em, {q}, {method}"
+                bmp = folder / f"{font.path.stem}-{number}-{ppem}.bmp"
+                sizes.setdefault(ppem, []).append(Picture(label, function, result, font, font.family, font.path,
+                                                          ppem / MODULES_PER_EM, q, method, bmp))
+    return faces
+
+
+def bmp_as_grey_png(bmp):
+    """gdi_text's 24-bit BMP as an 8-bit grey PNG, grey as gdi_text measures
+    it; the BMP is removed. (convert takes twice as long as reading.)"""
+    data = bmp.read_bytes()
+    offset, = struct.unpack_from("<I", data, 10)
+    width, height, _, bits = struct.unpack_from("<iiHH", data, 18)
+    if bits != 24 or height <= 0:
+        raise ValueError(f"{bmp}: not a bottom-up 24-bit BMP")
+    stride = (width * 3 + 3) // 4 * 4
+    rows = []
+    for y in range(height - 1, -1, -1):
+        row = data[offset + y * stride:offset + y * stride + width * 3]
+        b, g, r = row[0::3], row[1::3], row[2::3]
+        grey = b if b == g == r else bytes((blue + green + red) // 3 for blue, green, red in zip(b, g, r))
+        rows.append(b"\0" + grey)
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    png = bmp.with_suffix(".png")
+    png.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 0, 0, 0, 0)) +
+                    chunk(b"IDAT", zlib.compress(b"".join(rows), 1)) + chunk(b"IEND", b""))
+    bmp.unlink()
+    return png
+
+
+def first_unreadable(reader, pictures, said):
+    """Why the first of a face's pictures at one size does not read, or None;
+    said: what gdi_text said of each picture."""
+    for p, (status, rest) in zip(pictures, said):
+        if status != "ok":
+            return f"{p.label}: gdi_text {status}: {rest}"
+        if failure := read_failure(reader, p, bmp_as_grey_png(p.bmp)):
+            return f"{p.label}: {failure}"
+    return None
+
+
+def read_as_drawn(gdi, out, groups, read):
+    """Hands each group of pictures to read(group, what gdi_text said of each)
+    as soon as gdi_text has drawn the group's last picture (it writes a line
+    a case, in order, to out); returns what read() returned."""
+    deadline = time.monotonic() + GDI_TIMEOUT
+    handed = []
+    first = 0  # the line of the next group's first picture
+    while len(handed) < len(groups):
+        running = gdi.poll() is None
+        if running and time.monotonic() > deadline:
+            gdi.kill()
+            running = False
+        lines = out.read_text(encoding="utf-8", errors="replace").split("\n")[:-1]
+        while len(handed) < len(groups) and (not running or first + len(groups[len(handed)]) <= len(lines)):
+            group = groups[len(handed)]
+            handed.append(read(group, [line_of(lines[first + i:first + i + 1], p) for i, p in enumerate(group)]))
+            first += len(group)
+        if running:
+            time.sleep(0.2)
+    gdi.wait()
+    return handed
+
+
+def draw_and_read(wine, gdi_text, reader, groups, read_now, scratch):
+    """Draws every group's pictures in one gdi_text run and reads back each
+    group read_now(group) picks while the others are drawn. Returns, for each
+    group, what gdi_text said of its pictures and why it does not read (None:
+    it reads; NOT_READ: not read yet), then gdi_text's exit status and its
+    error output."""
+    listing = scratch / "sizes.txt"
+    listing.write_text("".join(case_line(p) + "\n" for group in groups for p in group), encoding="utf-8")
+    for attempt in (1, 2):
+        out, err = scratch / f"sizes-{attempt}.out", scratch / f"sizes-{attempt}.err"
+        # Output through files, not pipes: the services Wine starts keep
+        # inherited pipes open after the program ends.
+        with open(out, "wb") as o, open(err, "wb") as e:
+            gdi = subprocess.Popen(["wine", str(gdi_text), "--cases", windows_path(listing)], env=wine.env,
+                                   stdout=o, stderr=e)
+        with ThreadPoolExecutor(READERS) as pool:
+            def read(group, said):
+                return said, pool.submit(first_unreadable, reader, group, said) if read_now(group) else None
+            handed = read_as_drawn(gdi, out, groups, read)
+            drawn = [(said, verdict.result() if verdict else NOT_READ) for said, verdict in handed]
+        errors = err.read_text(encoding="utf-8", errors="replace")
+        if gdi.returncode != 0 and out.stat().st_size == 0 and not errors and attempt == 1:
+            print(f"note: Wine ran nothing for gdi_text (sizes, exit {gdi.returncode}); trying again")
+            continue
+        return drawn, gdi.returncode, errors
+
+
+@dataclass
+class SmallestSize:
+    font: Font
+    ppem: int | None  # the smallest size at which every result reads; None: none does
+    unreadable: dict  # size -> why, for every size read that does not read
+    steady: int | None  # the smallest size from which every size up to STEADY_UP_TO reads
+
+    def unreadable_above(self):
+        return [u for u in self.unreadable if self.ppem is not None and u > self.ppem]
+
+
+def smallest_size(font, why):
+    """From why each size does not read (None: it reads; NOT_READ: not read)."""
+    readable = [ppem for ppem, failure in why.items() if failure is None]
+    unreadable = {ppem: failure for ppem, failure in why.items() if failure not in (None, NOT_READ)}
+    steady = [ppem for ppem in readable if ppem <= STEADY_UP_TO and
+              not any(ppem <= u <= STEADY_UP_TO for u in unreadable)]
+    return SmallestSize(font, readable[0] if readable else None, unreadable, steady[0] if steady else None)
+
+
+def print_sizes(sizes):
+    print(f"{'font':<27} {'family':<29} {'ppem':>4} {'px/module':>9} {'steady':>6}  sizes above that do not read")
+    for s in sizes:
+        ppem, per_module = ("-", "-") if s.ppem is None else (s.ppem, f"{s.ppem / MODULES_PER_EM:g}")
+        print(f"{s.font.name:<27} {s.font.family:<29} {ppem:>4} {per_module:>9} {s.steady or '-':>6} "
+              f" {' '.join(map(str, s.unreadable_above()))}")
+    print(f"(steady: the smallest size from which every size up to {STEADY_UP_TO} reads)")
+
+
+def check_smallest_sizes(check, wine, gdi_text, native_quen, reader, fonts, artefacts, scratch):
+    started = time.monotonic()
+    folder = scratch / "sizes"
+    folder.mkdir()
+    faces = plan_sweep(check, native_quen, fonts, folder)
+    groups = [(face, ppem) for face, sizes in faces.items() for ppem in sizes]
+    # Every size up to STEADY_UP_TO is read as it is drawn; a larger one
+    # only for a font that reads at none of them, up to the first that
+    # reads. gdi_text fails a case it cannot draw cleanly: that size does
+    # not read.
+    drawn, status, errors = draw_and_read(wine, gdi_text, reader, [faces[f][s] for f, s in groups],
+                                          lambda group: group[0].pixels_per_em <= STEADY_UP_TO, scratch)
+    why = {}
+    for (face, ppem), (said, failure) in zip(groups, drawn):
+        if failure is NOT_READ and not any(why[face, smaller] is None for smaller in faces[face] if smaller < ppem):
+            failure = first_unreadable(reader, faces[face][ppem], said)
+        why[face, ppem] = failure
+    results = [smallest_size(fonts[face], {ppem: why[face, ppem] for ppem in sizes}) for face, sizes in faces.items()]
+    print_sizes(results)
+
+    shown = artefacts / "smallest-sizes"
+    shown.mkdir()
+    for s, (face, sizes) in zip(results, faces.items()):
+        for p in sizes.get(s.ppem, []):
+            shutil.copy(p.bmp.with_suffix(".png"), shown / p.bmp.with_suffix(".png").name)
+        check(why[face, REQUIRED_SIZE] is None,
+              f"{s.font.family} does not read at {REQUIRED_SIZE / MODULES_PER_EM:g} pixels a module"
+              f" ({REQUIRED_SIZE} pixels per em): {why[face, REQUIRED_SIZE]}")
+    table = [{"font": s.font.name, "family": s.font.family, "ppem": s.ppem,
+              "pixelsPerModule": None if s.ppem is None else s.ppem / MODULES_PER_EM,
+              "steadyFrom": s.steady, "unreadableAbove": s.unreadable_above()} for s in results]
+    (artefacts / "smallest-sizes.json").write_text(json.dumps(table, indent=2) + "\n")
+    pictures = sum(len(p) for sizes in faces.values() for p in sizes.values())
+    undrawn = f", {len(errors.splitlines())} not drawn" if status else ""
+    print(f"ok: smallest sizes of {len(results)} faces from {pictures} pictures (gdi_text exit {status}{undrawn})"
+          f" in {artefacts / 'smallest-sizes.json'} ({time.monotonic() - started:.0f} s)")
 
 
 def string_table_functions(inc, first, last):
