@@ -64,6 +64,7 @@ Fmx* plugin(Host* p)
 std::atomic<std::uint64_t> g_calls{0};
 std::atomic<std::uint64_t> g_failAt{0};  // 0: none
 std::atomic<fmx::int32> g_failCode{0};
+std::atomic<std::uint64_t> g_failures{0};  // made so far
 
 // One SDK call: false when this one is to fail (the error record is then set).
 bool proceed(fmx::_fmxcpt& x)
@@ -74,6 +75,7 @@ bool proceed(fmx::_fmxcpt& x)
     if (failAt == 0 || call != failAt || !g_failAt.compare_exchange_strong(failAt, 0, std::memory_order_acq_rel))
         return true;
     x.m_code = g_failCode.load(std::memory_order_relaxed);
+    g_failures.fetch_add(1, std::memory_order_relaxed);
     return false;
 }
 
@@ -211,6 +213,8 @@ void fail_call(unsigned n, fmx::int32 code)
 }
 
 std::uint64_t calls_made() { return g_calls.load(std::memory_order_relaxed); }
+
+std::uint64_t failures_made() { return g_failures.load(std::memory_order_relaxed); }
 
 CallResult call_function(const RegisteredFunction& function, std::u16string_view parameter)
 {

@@ -56,6 +56,8 @@ FMWRAPPER_API const CallResult& call_function_in_place(const RegisteredFunction&
 FMWRAPPER_API void fail_call(unsigned n, fmx::int32 code);
 // How many SDK calls have been made, on all threads together.
 FMWRAPPER_API std::uint64_t calls_made();
+// How many SDK calls have failed as fail_call asked.
+FMWRAPPER_API std::uint64_t failures_made();
 
 // Native text (encoding 0) is Windows-1252; its five undefined codes stand for
 // U+0081, U+008D, U+008F, U+0090 and U+009D, so every byte round-trips.
