@@ -4,15 +4,14 @@
 // Like a database server's, it takes calls from any number of threads at
 // once: the call counter and the failure injection are atomic, each thread
 // keeps its own free texts and its own call frame, and the list of registered
-// functions is guarded by a lock (it changes only while plug-ins start and
-// stop, never during a calculation).
+// functions is guarded by a spin lock (it changes only while plug-ins start
+// and stop, never during a calculation, so nobody waits long).
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -85,7 +84,33 @@ bool fail(fmx::_fmxcpt& x)
     return false;
 }
 
-std::mutex g_registrationLock;  // over the two lists below
+// A lock for the registrations, held for microseconds. (The runtime of the
+// Windows build has no std::mutex.)
+class SpinLock {
+public:
+    void lock()
+    {
+        while (flag_.test_and_set(std::memory_order_acquire)) {
+        }
+    }
+    void unlock() { flag_.clear(std::memory_order_release); }
+
+private:
+    std::atomic_flag flag_ = ATOMIC_FLAG_INIT;
+};
+
+class Locked {
+public:
+    explicit Locked(SpinLock& lock) : lock_(lock) { lock_.lock(); }
+    ~Locked() { lock_.unlock(); }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+
+private:
+    SpinLock& lock_;
+};
+
+SpinLock g_registrationLock;  // over the two lists below
 std::vector<fmxhost::RegisteredFunction> g_functions;
 std::vector<std::pair<std::string, fmx::int16>> g_unregistrations;
 
@@ -180,13 +205,13 @@ bool encode_native(std::u16string_view units, std::string& bytes)
 
 std::vector<RegisteredFunction> registered_functions()
 {
-    const std::lock_guard lock(g_registrationLock);
+    const Locked locked(g_registrationLock);
     return g_functions;
 }
 
 const RegisteredFunction* find_function(std::u16string_view name)
 {
-    const std::lock_guard lock(g_registrationLock);
+    const Locked locked(g_registrationLock);
     for (const auto& f : g_functions)
         if (f.name == name)
             return &f;
@@ -195,13 +220,13 @@ const RegisteredFunction* find_function(std::u16string_view name)
 
 std::vector<std::pair<std::string, fmx::int16>> unregistrations()
 {
-    const std::lock_guard lock(g_registrationLock);
+    const Locked locked(g_registrationLock);
     return g_unregistrations;
 }
 
 void forget_functions()
 {
-    const std::lock_guard lock(g_registrationLock);
+    const Locked locked(g_registrationLock);
     g_functions.clear();
     g_unregistrations.clear();
 }
@@ -456,7 +481,7 @@ FMWRAPPER_API fmx::errcode FMX_ExprEnvRegisterExternalFunction(const fmx::QuadCh
     const auto same = [&](const fmxhost::RegisteredFunction& g) {
         return g.pluginId == f.pluginId && g.functionId == functionId;
     };
-    const std::lock_guard lock(g_registrationLock);
+    const Locked locked(g_registrationLock);
     std::erase_if(g_functions, same);
     g_functions.push_back(std::move(f));
     return 0;
@@ -469,7 +494,7 @@ FMWRAPPER_API fmx::errcode FMX_ExprEnvUnRegisterExternalFunction(const fmx::Quad
         return 0;
     const auto& id = host<HostQuadChar>(pluginId)->chars;
     const std::string plugin(id.begin(), id.end());
-    const std::lock_guard lock(g_registrationLock);
+    const Locked locked(g_registrationLock);
     g_unregistrations.emplace_back(plugin, functionId);
     std::erase_if(g_functions, [&](const fmxhost::RegisteredFunction& g) {
         return g.pluginId == plugin && g.functionId == functionId;
