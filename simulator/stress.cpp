@@ -222,8 +222,9 @@ std::vector<Case> draw_cases(const std::vector<fmxhost::RegisteredFunction>& fun
 
 // ---- The threads ------------------------------------------------------------
 
-// What one thread saw.
-struct ThreadLog {
+// What one thread saw; a cache line apart from the other threads' logs, so
+// that keeping it costs no thread any time.
+struct alignas(64) ThreadLog {
     std::uint64_t calls = 0;
     std::uint64_t differences = 0;
     std::uint64_t expectedHostCalls = 0;

@@ -2,10 +2,10 @@
 // function calls and the error record, as the host application provides them.
 //
 // Like a database server's, it takes calls from any number of threads at
-// once: the call counter and the failure injection are atomic, each thread
-// keeps its own free texts and its own call frame, and the list of registered
-// functions is guarded by a spin lock (it changes only while plug-ins start
-// and stop, never during a calculation, so nobody waits long).
+// once: each thread counts its calls in a counter of its own and keeps its own
+// free texts and call frame, failure injection is atomic, and the list of
+// registered functions is guarded by a spin lock (it changes only while
+// plug-ins start and stop, never during a calculation, so nobody waits long).
 
 #include <algorithm>
 #include <array>
@@ -58,10 +58,30 @@ Fmx* plugin(Host* p)
     return reinterpret_cast<Fmx*>(p);
 }
 
-// Injected failures. Every SDK call takes the next number of g_calls; the
-// call whose number is g_failAt fails, exactly once, whichever thread makes it.
-std::atomic<std::uint64_t> g_calls{0};
-std::atomic<std::uint64_t> g_failAt{0};  // 0: none
+// Counted calls. Each thread counts in a slot of its own, a cache line apart
+// from the others, so threads calling at once never contend for one counter;
+// calls_made adds the slots up. (Past kCallSlots threads, slots are shared,
+// still counted exactly.)
+struct alignas(64) CallSlot {
+    std::atomic<std::uint64_t> calls{0};
+};
+constexpr std::size_t kCallSlots = 64;
+std::array<CallSlot, kCallSlots> g_callSlots;
+std::atomic<std::size_t> g_slotsTaken{0};
+thread_local CallSlot* g_ownSlot = nullptr;
+
+CallSlot& own_slot()
+{
+    if (g_ownSlot == nullptr)
+        g_ownSlot = &g_callSlots[g_slotsTaken.fetch_add(1, std::memory_order_relaxed) % kCallSlots];
+    return *g_ownSlot;
+}
+
+// Injected failures. While one is pending, every SDK call takes the next
+// number of g_pendingCalls; the call whose number is g_failAt fails, exactly
+// once, whichever thread makes it. Without one, a call only reads g_failAt.
+std::atomic<std::uint64_t> g_failAt{0};  // 0: none pending
+std::atomic<std::uint64_t> g_pendingCalls{0};
 std::atomic<fmx::int32> g_failCode{0};
 std::atomic<std::uint64_t> g_failures{0};  // made so far
 
@@ -69,9 +89,12 @@ std::atomic<std::uint64_t> g_failures{0};  // made so far
 bool proceed(fmx::_fmxcpt& x)
 {
     x.m_code = fmx::_fmxcpt::kNoErr;
-    const std::uint64_t call = g_calls.fetch_add(1, std::memory_order_relaxed) + 1;
+    own_slot().calls.fetch_add(1, std::memory_order_relaxed);
     std::uint64_t failAt = g_failAt.load(std::memory_order_acquire);
-    if (failAt == 0 || call != failAt || !g_failAt.compare_exchange_strong(failAt, 0, std::memory_order_acq_rel))
+    if (failAt == 0)
+        return true;
+    const std::uint64_t call = g_pendingCalls.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (call != failAt || !g_failAt.compare_exchange_strong(failAt, 0, std::memory_order_acq_rel))
         return true;
     x.m_code = g_failCode.load(std::memory_order_relaxed);
     g_failures.fetch_add(1, std::memory_order_relaxed);
@@ -233,11 +256,19 @@ void forget_functions()
 
 void fail_call(unsigned n, fmx::int32 code)
 {
+    g_failAt.store(0, std::memory_order_relaxed);
     g_failCode.store(code, std::memory_order_relaxed);
-    g_failAt.store(n == 0 ? 0 : g_calls.load(std::memory_order_relaxed) + n, std::memory_order_release);
+    g_pendingCalls.store(0, std::memory_order_relaxed);
+    g_failAt.store(n, std::memory_order_release);
 }
 
-std::uint64_t calls_made() { return g_calls.load(std::memory_order_relaxed); }
+std::uint64_t calls_made()
+{
+    std::uint64_t calls = 0;
+    for (const CallSlot& slot : g_callSlots)
+        calls += slot.calls.load(std::memory_order_relaxed);
+    return calls;
+}
 
 std::uint64_t failures_made() { return g_failures.load(std::memory_order_relaxed); }
 
