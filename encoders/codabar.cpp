@@ -10,7 +10,7 @@ using namespace quen::codabar;
 
 namespace {
 
-std::array<char, kMaxInput + 2 + 1> g_codabarResult{};
+thread_local std::array<char, kMaxInput + 2 + 1> g_codabarResult{};
 
 constexpr auto kIsData = [] {
     std::array<bool, 256> table{};

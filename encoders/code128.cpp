@@ -24,12 +24,12 @@ enum CodeSet : unsigned char { kSetA = 1, kSetB = 2, kSetC = 4 };
 constexpr std::size_t kDataCapacity = 2 * kMaxInput;
 constexpr std::size_t kResultCapacity = kDataCapacity + 4;  // start, check, stop, space
 
-std::array<char, kResultCapacity + 1> g_code128Result{};
+thread_local std::array<char, kResultCapacity + 1> g_code128Result{};
 
 // The human-readable line shows at most one character per input character,
 // plus the parentheses around an identifier, which takes the place of its
 // FNC1 and at least two characters.
-std::array<char, 2 * kMaxInput + 1> g_code128HRResult{};
+thread_local std::array<char, 2 * kMaxInput + 1> g_code128HRResult{};
 
 // What the human-readable line shows for each character: a control code as
 // a space, 32 to 127 as they are; 0 for the codes it leaves out.

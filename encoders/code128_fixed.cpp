@@ -21,9 +21,9 @@ namespace {
 // Start, one character per input character, check, stop.
 constexpr std::size_t kResultCapacity = kFixedSetMaxInput + 3;
 
-std::array<char, kResultCapacity + 1> g_code128aResult{};
-std::array<char, kResultCapacity + 1> g_code128bResult{};
-std::array<char, kTrimmedMaxInput / 2 + 3 + 1> g_code128cResult{};
+thread_local std::array<char, kResultCapacity + 1> g_code128aResult{};
+thread_local std::array<char, kResultCapacity + 1> g_code128bResult{};
+thread_local std::array<char, kTrimmedMaxInput / 2 + 3 + 1> g_code128cResult{};
 
 const char* skip_spaces(const char* text)
 {

@@ -23,8 +23,8 @@ constexpr std::size_t kResultCapacity = kMaxDigits / 2 + 2;  // start, pairs, st
 
 using Result = std::array<char, kResultCapacity + 1>;
 
-Result g_interleavedResult{};
-Result g_interleavedMod10Result{};
+thread_local Result g_interleavedResult{};
+thread_local Result g_interleavedMod10Result{};
 
 // Room for the digits of an input that holds other characters as well.
 using DigitBuffer = std::array<char, kMaxInput + 1>;

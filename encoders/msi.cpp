@@ -40,7 +40,7 @@ constexpr std::array<Totals, '9' + 1> kTotalsByDigitChar = [] {
 
 Totals add_digit(Totals totals, std::size_t c) { return std::rotl(totals, kHalfBits) + kTotalsByDigitChar[c]; }
 
-std::array<char, 2> g_checkDigitText{};
+thread_local std::array<char, 2> g_checkDigitText{};
 
 }  // namespace
 

@@ -196,12 +196,17 @@ void helpers(const std::string& text)
     check(std::strlen(quen::rtrim(quen::ltrim(s))) <= 256);
     check(quen::IsNumber(s) == (quen::is_number(text) ? 1 : 0));
     check(quen::asc(s) >= 0 && quen::asc(s) <= 255);
+    // Both work up to the first terminator and leave the rest alone.
+    const std::size_t length = std::strlen(s);
+    std::string reversed = text;
+    std::reverse(reversed.begin(), reversed.begin() + static_cast<std::ptrdiff_t>(length));
     std::string copy = text;
-    quen::strrev(copy.data());
-    quen::strrev(copy.data());
-    check(copy == text);
-    quen::strupr(copy.data());
-    check(copy.size() == text.size());
+    check(quen::strrev(copy.data()) == copy.data() && copy == reversed);
+    std::string upper = text;
+    for (std::size_t i = 0; i < length; ++i)
+        upper[i] = static_cast<char>(quen::toupper(static_cast<unsigned char>(upper[i])));
+    copy = text;
+    check(quen::strupr(copy.data()) == copy.data() && copy == upper);
 }
 
 // Start, data, check character that matches the data, stop, space.

@@ -1,6 +1,8 @@
 // The plug-in's entry point: the host calls FMExternCallProc with its call
 // block, one message at a time, to initialise the plug-in, give it idle time,
-// ask for its strings and shut it down.
+// ask for its strings and shut it down. Nothing of a message is kept after
+// it: the module handle travels with the call block, so the entry point and
+// the calculation functions share no state.
 
 #include <array>
 #include <cstdint>
@@ -27,23 +29,22 @@ constexpr unsigned kOptionsString = 1;
 constexpr int kStringCapacity = 1024;
 constexpr fmx::uint32 kFunctionFlags = 0xFF01;
 
-fmx::ExternCallBlock* g_callBlock = nullptr;
-
 fmx::QuadCharAutoPtr plugin_id() { return fmx::QuadCharAutoPtr('Q', 'u', 'e', 'n'); }
 
-// Loads a string of our table into the host's buffer.
-void Do_GetString(unsigned number, std::int32_t /*language*/, std::int32_t capacity, fmx::unichar16* buffer)
+// Loads a string of our table (in module) into the host's buffer.
+void Do_GetString(HINSTANCE module, unsigned number, std::int32_t /*language*/, std::int32_t capacity,
+                  fmx::unichar16* buffer)
 {
     const unsigned id = number == kOptionsRequest ? kOptionsString : number;
-    LoadStringW(static_cast<HINSTANCE>(g_callBlock->instanceID), id, reinterpret_cast<LPWSTR>(buffer), capacity);
+    LoadStringW(module, id, reinterpret_cast<LPWSTR>(buffer), capacity);
 }
 
 // Loads a string of our table into a text; with cut set, the text ends before
 // its first "(".
-void Do_GetString(unsigned number, fmx::TextAutoPtr& text, bool cut)
+void Do_GetString(HINSTANCE module, unsigned number, fmx::TextAutoPtr& text, bool cut)
 {
     std::array<WCHAR, kStringCapacity> buffer{};
-    LoadStringW(static_cast<HINSTANCE>(g_callBlock->instanceID), number, buffer.data(), kStringCapacity);
+    LoadStringW(module, number, buffer.data(), kStringCapacity);
     text->AssignUnicode(reinterpret_cast<const fmx::unichar16*>(buffer.data()));
     if (!cut)
         return;
@@ -69,7 +70,7 @@ void UnregisterFunctions() noexcept
     }
 }
 
-void RegisterFunctions()
+void RegisterFunctions(HINSTANCE module)
 {
     const auto id = plugin_id();
     fmx::TextAutoPtr name;
@@ -79,19 +80,19 @@ void RegisterFunctions()
         if (handler == nullptr)
             continue;
         const auto string = static_cast<unsigned>(quen::kFirstPrototypeString + k);
-        Do_GetString(string, name, true);
-        Do_GetString(string, prototype, false);
+        Do_GetString(module, string, name, true);
+        Do_GetString(module, string, prototype, false);
         fmx::ExprEnv::RegisterExternalFunction(*id, static_cast<fmx::int16>(k), *name, *prototype, 1, 1,
                                                kFunctionFlags, handler);
     }
 }
 
-std::int32_t Do_PluginInit(std::int16_t version)
+std::int32_t Do_PluginInit(HINSTANCE module, std::int16_t version)
 {
     if (version < kLowestInterface || version > kHighestInterface)
         return kRefused;
     try {
-        RegisterFunctions();
+        RegisterFunctions(module);
     } catch (...) {
         // The host could not take our functions: offer none rather than a part.
         UnregisterFunctions();
@@ -108,10 +109,10 @@ extern "C" QUEN_EXPORT void FMExternCallProc(fmx::ExternCallBlock* block)
 {
     if (block == nullptr)
         return;
-    g_callBlock = block;
+    const auto module = static_cast<HINSTANCE>(block->instanceID);
     switch (block->whichCall) {
     case fmx::kMsgInit:
-        block->result = Do_PluginInit(block->extnVersion);
+        block->result = Do_PluginInit(module, block->extnVersion);
         break;
     case fmx::kMsgIdle:
         Do_PluginIdle(block->parm1);
@@ -120,7 +121,8 @@ extern "C" QUEN_EXPORT void FMExternCallProc(fmx::ExternCallBlock* block)
         UnregisterFunctions();
         break;
     case fmx::kMsgGetString:
-        Do_GetString(block->parm1, block->parm2, block->parm3, reinterpret_cast<fmx::unichar16*>(block->result));
+        Do_GetString(module, block->parm1, block->parm2, block->parm3,
+                     reinterpret_cast<fmx::unichar16*>(block->result));
         break;
     default:
         break;

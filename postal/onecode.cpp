@@ -276,8 +276,7 @@ using Characters = std::array<std::uint16_t, kCodewords>;
 // joined tables. A character whose frame bit is set is inverted.
 Characters characters(const Codewords& words, std::uint16_t frame)
 {
-    // Asked for once: the tables stay where they are once built.
-    static const std::span<const std::uint16_t, kCodewordValues> table = codeword_characters();
+    const std::span<const std::uint16_t, kCodewordValues> table = codeword_characters();
     Characters chars{};
     for (std::size_t i = 0; i < kCodewords; ++i) {
         const auto inverted = static_cast<std::uint16_t>(-((frame >> i) & 1u) & kCharacterMask);

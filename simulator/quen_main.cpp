@@ -4,7 +4,8 @@
 // is started and called through its call block; --preferences opens its
 // preferences dialog with the user's actions given on the command line.
 // --string and --classic-string print a string of a plug-in's string table as
-// the host asks for it.
+// the host asks for it. --stress calls every function of the current plug-in
+// from many threads at once and compares each result with the one-thread one.
 
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "fmx/host.h"
 #include "pictures.h"
 #include "plugin_module.h"
+#include "stress.h"
 #include "unicode.h"
 #include "window_driver.h"
 
@@ -39,6 +41,7 @@ constexpr const char* kUsage =
     "       quen --list [--module PATH]\n"
     "       quen --string N [--module PATH]\n"
     "       quen --classic-string N [--module PATH]\n"
+    "       quen --stress THREADS CALLS [--seed N] [--module PATH]\n"
     "       quen --help";
 
 constexpr const char* kOptions =
@@ -66,6 +69,9 @@ constexpr const char* kOptions =
     "  --cancel               press Cancel\n"
     "  --close                close its window\n"
     "  --controls             list its controls with classes, texts and positions (Windows only)\n"
+    "  --stress THREADS CALLS  call every function from THREADS threads at once, CALLS calls\n"
+    "                       each, and compare each result with the same call on one thread\n"
+    "  --seed N             with --stress: the seed of the parameters\n"
     "  --help               print this help\n"
     "  -h                   the same, in the function's place\n"
     "\n"
@@ -75,6 +81,8 @@ constexpr unsigned kLargestStringRequest = 255;
 constexpr unsigned kLargestStringId = 65535;
 constexpr unsigned kLongestWait = 60000;
 constexpr unsigned kLargestFontSize = 4096;
+constexpr unsigned kMostStressThreads = 256;
+constexpr unsigned kMostStressCalls = 100000000;  // a thread
 
 struct Options {
     std::string function;
@@ -93,6 +101,9 @@ struct Options {
     // String requests
     std::optional<unsigned> string;
     std::optional<unsigned> classicString;
+    // Many threads at once
+    std::optional<quensim::StressOptions> stress;
+    std::optional<std::uint32_t> seed;
 };
 
 bool is_classic_name(const std::string& function) { return function.rfind("Quen-", 0) == 0; }
@@ -193,6 +204,15 @@ Options parse(const std::vector<std::string>& args)
             o.string = parse_number(arg, value(), kLargestStringRequest);
         else if (arg == "--classic-string")
             o.classicString = parse_number(arg, value(), kLargestStringId);
+        else if (arg == "--stress") {
+            quensim::StressOptions stress;
+            stress.threads = parse_number(arg + " THREADS", value(), kMostStressThreads);
+            stress.callsPerThread = parse_number(arg + " CALLS", value(), kMostStressCalls);
+            if (stress.threads == 0 || stress.callsPerThread == 0)
+                usage_error("--stress takes at least one thread and one call");
+            o.stress = stress;
+        } else if (arg == "--seed")
+            o.seed = parse_number(arg, value(), 2147483647);
         else if (arg == "--svg")
             o.pictures.svg = value();
         else if (arg == "--png")
@@ -219,6 +239,16 @@ Options parse(const std::vector<std::string>& args)
         usage_error("--font-size takes at least 1 pixel per em");
     if (o.string || o.classicString) {
         check_string_request(o, !positional.empty());
+        return o;
+    }
+    if (o.seed && !o.stress)
+        usage_error("--seed goes with --stress");
+    if (o.stress) {
+        if (!positional.empty() || o.list || o.codes || o.units || o.pictures.any() || o.failMemory != 0 ||
+            o.preferences || !o.dialogSteps.empty() || o.listControls)
+            usage_error("--stress takes only --seed and --module");
+        if (o.seed)
+            o.stress->seed = *o.seed;
         return o;
     }
     if (o.preferences) {
@@ -298,7 +328,11 @@ int run(const Options& o)
         return kExitFailed;
     }
     int status = kExitOk;
-    if (o.string) {
+    if (o.stress) {
+        const auto report = quensim::run_stress(fmxhost::registered_functions(), *o.stress);
+        std::cout << quensim::describe(report);
+        status = report.passed() ? kExitOk : kExitFailed;
+    } else if (o.string) {
         std::cout << quensim::utf16_to_utf8(module->get_string(static_cast<std::uint8_t>(*o.string))) << "\n";
     } else if (o.list) {
         for (const auto& f : fmxhost::registered_functions())

@@ -21,7 +21,7 @@ constexpr std::string_view kStopElements = "nwnw";
 // Sum of the decimal digits of 2 * digit.
 constexpr std::array<int, 10> kDoubledDigitSums = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
 
-std::array<char, 2> g_msiCheckDigit{};
+thread_local std::array<char, 2> g_msiCheckDigit{};
 
 // The four pair glyphs of each digit, one per bit: [ratio][digit].
 constexpr auto kDigitGlyphs = [] {

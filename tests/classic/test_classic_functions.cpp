@@ -147,6 +147,24 @@ TEST_F(ClassicFunctions, SharedRoutinesGiveTheirOwnText)
     }
 }
 
+// The human-readable line: printable characters as they are, control codes
+// as spaces, the high half left out but for the FNC1 marks (202 and 230),
+// each of which puts the application identifier after it in parentheses.
+TEST_F(ClassicFunctions, Code128HRShowsTheText)
+{
+    const Case cases[] = {
+        {kCode128HR, "ABC 123", "ABC 123"},
+        {kCode128HR, "A\tB\x01", "A B "},                            // control codes as spaces
+        {kCode128HR, "a\xE9z\x80", "az"},                             // the high half left out
+        {kCode128HR, "\xCA" "0112345678901231", "(01)12345678901231"},  // a two-digit identifier
+        {kCode128HR, "\xE6" "0112345678901231\xCA" "10ABC", "(01)12345678901231(10)ABC"},  // two of them
+        {kCode128HR, "\xCA" "3103000123", "(3103)000123"},            // a four-digit one
+        {kCode128HR, "\xCA" "7", "7"},                                // too short for an identifier
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(call(c.function, c.input), c.result) << c.input;
+}
+
 TEST_F(ClassicFunctions, Code128IsNotFiltered)
 {
     // Start B is value 104 (code 143), stop 106 (code 145); check

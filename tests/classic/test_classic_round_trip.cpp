@@ -12,6 +12,7 @@
 
 #include "classic_fixture.h"
 #include "drawing/round_trip.h"
+#include "encoders/codes.h"
 #include "drawing/scanners.h"
 #include "quenlix/drawing/fonts.h"
 
@@ -21,10 +22,14 @@ using namespace quen::test;
 namespace {
 
 enum Function : std::uint32_t {
+    kCode128a = 2,
+    kCode128b = 3,
     kCode128c = 4,
     kI2of5 = 6,
+    kI2of5Mod10 = 7,
     kCode39 = 8,
     kCode39Mod43 = 9,
+    kCodabar = 10,
     kEan8 = 11,
     kEan13 = 12,
     kUpca = 13,
@@ -288,25 +293,36 @@ TEST_F(ClassicRoundTrip, UpcA)
     }
 }
 
-// Fewer digits than the number needs give a shorter symbol, without the
-// closing guard; no reader takes it for an EAN-13 or UPC-A.
+// Fewer digits than the number needs give a shorter symbol: the digits, the
+// check digit (weights 3 and 1 from the right) where the next digit would be,
+// no closing guard; no reader takes it for an EAN-13 or UPC-A.
 TEST_F(ClassicRoundTrip, ShortNumbersReadAsNothing)
 {
     struct Case {
         std::uint32_t function;
         std::string input;
+        std::string result;
         Symbology symbology;
         const char* why;
     };
     const Case cases[] = {
-        {kEan13, "12345678901", Symbology::Ean13, "EAN-13 of 11 digits"},
-        {kEan13, "5", Symbology::Ean13, "EAN-13 of one digit"},
-        {kUpca, "0360002914", Symbology::UpcA, "UPC-A of 10 digits"},
-        {kUpca, "12345", Symbology::UpcA, "UPC-A of 5 digits"},
+        // V ( 2 3 E 5 G H * S T K L, then M: check 2 in the 12th place.
+        {kEan13, "12345678901", text({86, 40, 50, 51, 69, 53, 71, 72, 42, 83, 84, 75, 76, 77, 32}), Symbology::Ean13,
+         "EAN-13 of 11 digits: 3+0+27+8+21+6+15+4+9+2+3 = 98"},
+        // u (, then the check digit 5 in set A.
+        {kEan13, "5", text({117, 40, 53, 32}), Symbology::Ean13, "EAN-13 of one digit: 5 x 3 = 15"},
+        // U ( a 3 6 0 0 0 * M T L O (set C from the 7th place), then N: check 3 in the 11th place.
+        {kUpca, "0360002914", text({85, 40, 97, 51, 54, 48, 48, 48, 42, 77, 84, 76, 79, 78, 32}), Symbology::UpcA,
+         "UPC-A of 10 digits: 12+1+27+2+0+0+0+6+9+0 = 57"},
+        // V ( b 2 3 4 5, then the check digit 7 in set A and the centre guard.
+        {kUpca, "12345", text({86, 40, 98, 50, 51, 52, 53, 55, 42, 32}), Symbology::UpcA,
+         "UPC-A of 5 digits: 15+4+9+2+3 = 33"},
     };
-    for (const Case& c : cases)
-        EXPECT_TRUE(reads_as(call(c.function, c.input), font_of(c.function), c.symbology, kNothing, add_on_readers()))
-            << c.why;
+    for (const Case& c : cases) {
+        const std::string result = call(c.function, c.input);
+        EXPECT_EQ(codes(result), codes(c.result)) << c.why;
+        EXPECT_TRUE(reads_as(result, font_of(c.function), c.symbology, kNothing, add_on_readers())) << c.why;
+    }
 }
 
 // Seeded random numbers in every form with a number: alone, with its check
@@ -336,6 +352,39 @@ TEST_F(ClassicRoundTrip, RandomEan13AndUpcA)
             << c.input;
         ASSERT_EQ(printed(result), printed_digits(c)) << c.input;
     }
+}
+
+// The functions that run the current plug-in's routines, read back from the
+// fonts their names ask for.
+TEST_F(ClassicRoundTrip, SharedRoutines)
+{
+    struct Case {
+        std::uint32_t function;
+        std::string input;
+        Symbology symbology;
+        Expected expected;
+        Readers readers;
+        const char* why;
+    };
+    const Case cases[] = {
+        {kCode128a, "  CODE 128-A  ", Symbology::Code128, both("CODE-128", "CODE 128-A", "]C0"), {},
+         "set A: outer spaces dropped, the inner one kept"},
+        {kCode128a, "A+B=C", Symbology::Code128, both("CODE-128", "A+B=C", "]C0"), {}, "signs in set A"},
+        {kCode128b, " lower Case 42 ", Symbology::Code128, both("CODE-128", " lower Case 42 ", "]C0"), {},
+         "set B: lower case, every space kept"},
+        {kCode128b, "~{|}", Symbology::Code128, both("CODE-128", "~{|}", "]C0"), {}, "the signs only set B has"},
+        {kI2of5Mod10, "1234567", Symbology::Interleaved2of5, both("I2/5", "12345670", "]I1"), itf_check_readers(),
+         "21+6+15+4+9+2+3 = 60: check 0"},
+        {kI2of5Mod10, "12-34 56", Symbology::Interleaved2of5, both("I2/5", "01234565", "]I1"), itf_check_readers(),
+         "other characters dropped; 18+5+12+3+6+1 = 45: check 5, then a 0 in front"},
+        {kCodabar, " 12-34.5 ", Symbology::Codabar, {{"Codabar A12-34.5B"}, "12-34.5", "]F0"}, {},
+         "start A, stop B, outer spaces dropped"},
+        {kCodabar, "$1x2y:3/+", Symbology::Codabar, {{"Codabar A$12:3/+B"}, "$12:3/+", "]F0"}, {},
+         "what Codabar has no character for is dropped"},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(reads_as(call(c.function, c.input), font_of(c.function), c.symbology, c.expected, c.readers))
+            << c.why;
 }
 
 // The classic fonts of the shared routines with characters above 0x80, which

@@ -55,5 +55,29 @@ TEST(Filter, IsNotItsOwnInverse)
     for (int c = 0x80; c <= 0xFF; ++c)
         all += static_cast<char>(c);
     EXPECT_NE(filtered(filtered(all)), all);
-    EXPECT_EQ(filtered(all).size(), all.size());
+}
+
+// The handlers take the length of a result from the filter: the bytes up to
+// the terminator, each rewritten, and nothing after it touched.
+TEST(Filter, MeasuresWhatItRewrites)
+{
+    struct Case {
+        std::string in;
+        std::size_t length;
+        std::string out;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"", 0, "", "the empty text"},
+        {"ABC", 3, "ABC", "below 128 only"},
+        {text({133, 'A', 145}), 3, text({0xD6, 'A', 0xEB}), "high codes among low ones"},
+        {text({'A', 0, 133}), 1, text({'A', 0, 133}), "stops at the terminator"},
+        {text({0, 0x80}), 0, text({0, 0x80}), "a terminator first"},
+    };
+    for (const auto& c : cases) {
+        std::string s = c.in;
+        EXPECT_EQ(quen::filter_measured(s.data()), c.length) << c.why;
+        EXPECT_EQ(codes(s), codes(c.out)) << c.why;
+    }
+    EXPECT_EQ(quen::filter_measured(nullptr), 0u);
 }

@@ -144,12 +144,15 @@ TEST_F(OneCodePlugin, UspsEncodedRows)
 // The same rows with the two fields written straight after each other.
 TEST_F(OneCodePlugin, UspsEncodedRowsWithoutSeparator)
 {
+    int encoded = 0;
     int checked = 0;
     for (const auto& r : read_usps_rows()) {
-        if (r.status == "00" && ++checked % 16 == 0) {
+        if (r.status == "00" && ++encoded % 16 == 0) {
             ASSERT_EQ(one_code(r.tracking + r.routing), universal_bars(r.bars)) << "row " << r.row;
+            ++checked;
         }
     }
+    EXPECT_EQ(checked, 8128 / 16);  // every 16th of the 8128 rows USPS encoded
 }
 
 // Rows USPS refused for their length: the message whenever the digits are
@@ -234,10 +237,13 @@ TEST_F(OneCodePlugin, UspsSecondDigitRowsEncodeArithmetically)
     EXPECT_EQ(compared, 1616);
 }
 
-// Every row of the file through the plug-in, timed: a few seconds at most.
+// Every row of the file through the plug-in, timed: a few seconds at most,
+// even in the sanitizer builds (the release build takes a fraction of one).
 TEST_F(OneCodePlugin, AllRowsQuickly)
 {
+    constexpr double kMostSeconds = 10;
     const auto rows = read_usps_rows();
+    ASSERT_EQ(rows.size(), 10000u);
     const auto start = std::chrono::steady_clock::now();
     std::size_t bars = 0;
     for (const auto& r : rows) {
@@ -250,6 +256,7 @@ TEST_F(OneCodePlugin, AllRowsQuickly)
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     RecordProperty("seconds", std::to_string(seconds));
     std::cout << "[          ] 10,000 rows in " << seconds << " s\n";
+    EXPECT_LT(seconds, kMostSeconds);
     EXPECT_GE(bars, 8128u);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
 #include <set>
 #include <string>
@@ -181,19 +182,40 @@ TEST_F(PluginModule, Code128TakesUpTo255Units)
     EXPECT_EQ(call("Quen_Code128HR", std::u16string(255, u'A')), std::string(255, 'A'));
 }
 
+// Each SDK call of a start-up fails in turn, the first to the last: every
+// failure reaches the plug-in, which then refuses to start and unregisters
+// whatever it had registered. One call more than a start-up makes never comes,
+// and the start-up succeeds.
 TEST_F(PluginModule, AFailingHostDuringStartUpLeavesNoFunctions)
 {
-    for (unsigned n = 1; n < 40; ++n) {
+    const auto before = fmxhost::calls_made();
+    ASSERT_EQ(module_->init(50), 50);
+    const auto startUpCalls = fmxhost::calls_made() - before;
+    ASSERT_GT(startUpCalls, kOffered.size()) << "a registration is an SDK call of its own";
+    std::cout << "[          ] each of the " << startUpCalls << " SDK calls of a start-up fails in turn\n";
+
+    for (std::uint64_t n = 1; n <= startUpCalls + 1; ++n) {
         fmxhost::forget_functions();
-        fmxhost::fail_call(n, 1 + n % 2);
+        const auto failuresBefore = fmxhost::failures_made();
+        fmxhost::fail_call(static_cast<unsigned>(n), static_cast<fmx::int32>(1 + n % 2));
         const auto answer = module_->init(50);
         fmxhost::fail_call(0, 0);
-        if (answer == 50) {
+        const bool failed = fmxhost::failures_made() == failuresBefore + 1;
+        if (n > startUpCalls) {
+            EXPECT_FALSE(failed) << "a start-up makes " << startUpCalls << " SDK calls";
+            EXPECT_EQ(answer, 50);
             EXPECT_EQ(fmxhost::registered_functions().size(), kOffered.size());
-            break;
+            EXPECT_TRUE(fmxhost::unregistrations().empty());
+            continue;
         }
-        EXPECT_EQ(answer, -1);
+        EXPECT_TRUE(failed) << "failing call " << n << " was not made";
+        EXPECT_EQ(answer, -1) << "failing call " << n;
         EXPECT_TRUE(fmxhost::registered_functions().empty()) << "failing call " << n;
+        std::set<int> unregistered;
+        for (const auto& [plugin, id] : fmxhost::unregistrations())
+            if (plugin == "Quen")
+                unregistered.insert(id);
+        EXPECT_EQ(unregistered, kOffered) << "failing call " << n;
     }
 }
 

@@ -142,6 +142,13 @@ TEST(QuenCommand, BadUsage)
         {"Quen_Code128 --units 'x'", 2},
         {"Quen_Code128 --units", 2},          // option without its value
         {"--list Quen_Code128", 2},
+        {"--stress 8", 2},                    // no number of calls
+        {"--stress 0 10", 2},                 // no thread
+        {"--stress 8 0", 2},                  // no call
+        {"--stress 8 x", 2},
+        {"--stress 2 2 Quen_Code128", 2},     // takes no function
+        {"--stress 2 2 --codes", 2},
+        {"--seed 3", 2},                      // a seed without a stress run
     };
     for (const auto& c : cases) {
         const auto r = run_quen(c.arguments);
@@ -149,4 +156,26 @@ TEST(QuenCommand, BadUsage)
         EXPECT_EQ(r.out, "") << c.arguments;
     }
     EXPECT_EQ(run_quen("Quen_Code128 x --module /nonexistent/module.so").status, 1);
+}
+
+TEST(QuenCommand, StressRunsEveryFunctionFromManyThreads)
+{
+    struct Case {
+        std::string arguments;
+        std::string summary;  // the first line
+    };
+    const Case cases[] = {
+        {"--stress 4 150", "stress: 4 threads, 600 calls of 30 functions (720 different calls), 0 differences\n"},
+        {"--stress 3 7 --seed 5", "stress: 3 threads, 21 calls of 30 functions (720 different calls), 0 differences\n"},
+    };
+    for (const auto& c : cases) {
+        const auto r = run_quen(c.arguments);
+        EXPECT_EQ(r.status, 0) << c.arguments << "\n" << r.out;
+        EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1), c.summary) << c.arguments;
+        // Every SDK call the threads made was counted by the host.
+        const auto host = r.out.find("\nhost: ");
+        ASSERT_NE(host, std::string::npos) << r.out;
+        const std::string counted = r.out.substr(host + 7, r.out.find(' ', host + 7) - host - 7);
+        EXPECT_NE(r.out.find(", " + counted + " made\n"), std::string::npos) << r.out;
+    }
 }

@@ -7,10 +7,12 @@
    string_table.inc files as every other build, version blocks, icon 102,
    dialog 22000).
 2. Under Wine, with the 64-bit build: quen.exe against the native quen, one
-   table of invocations, stdout and exit status compared exactly; the
-   registry after the first start-up; the preferences dialog as a real window
-   under Xvfb, driven with window messages, its controls listed and a
-   screenshot taken and analysed.
+   table of invocations, stdout and exit status compared exactly; every
+   function of the current plug-in called from many threads at once (threads
+   of the Win32 API) in the real DLL, each result compared with its
+   one-thread result; the registry after the first start-up; the preferences
+   dialog as a real window under Xvfb, driven with window messages, its
+   controls listed and a screenshot taken and analysed.
 3. Under Wine, our barcode fonts set by Windows' own text output (GDI):
    gdi_text.exe draws results of the native quen in every font and its
    ink-spread variant, and the pictures are read back (gdi_fonts.py).
@@ -321,6 +323,37 @@ def compare_with_native(wine, native_quen, registry_file):
     print(f"ok: {len(cases)} invocations compared with the native quen ({time.monotonic() - started:.0f} s)")
 
 
+# ---------------------------------------------------------------- many threads
+
+STRESS_THREADS = 8
+STRESS_CALLS = 20000  # a thread
+STRESS_SUMMARY = re.compile(r"^stress: (\d+) threads, (\d+) calls of (\d+) functions \((\d+) different calls\), "
+                            r"(\d+) differences$")
+STRESS_HOST = re.compile(r"^host: (\d+) SDK calls counted, (\d+) made$")
+
+
+def check_stress(wine):
+    """quen.exe --stress: the DLL's thread-local result areas, with its static
+    runtime, under threads started by CreateThread."""
+    args = ["--stress", str(STRESS_THREADS), str(STRESS_CALLS)]
+    started = time.monotonic()
+    w = wine.quen_run(args, timeout=600)
+    seconds = time.monotonic() - started
+    out = w.stdout.decode("utf-8", "replace").splitlines()
+    summary = STRESS_SUMMARY.match(out[0]) if out else None
+    host = STRESS_HOST.match(out[1]) if len(out) > 1 else None
+    detail = f"exit {w.returncode}: {out} {w.stderr.decode('utf-8', 'replace').strip()}"
+    if not check(summary is not None and host is not None, f"quen.exe {args} prints its summary: {detail}"):
+        return
+    threads, calls, functions, _, differences = (int(g) for g in summary.groups())
+    check(w.returncode == 0, f"quen.exe {args}: exit 0: {detail}")
+    check((threads, calls, functions) == (STRESS_THREADS, STRESS_THREADS * STRESS_CALLS, len(CURRENT_FUNCTIONS)),
+          f"quen.exe {args}: every thread made its calls of every function: {out[0]}")
+    check(differences == 0, f"quen.exe {args}: no result differs from its one-thread result: {out}")
+    check(host.group(1) == host.group(2), f"quen.exe {args}: the host counted every SDK call: {out[1]}")
+    print(f"ok: {out[0]} ({seconds:.0f} s under Wine)")
+
+
 # ---------------------------------------------------------------- registry and dialog
 
 def check_first_startup(wine):
@@ -505,6 +538,7 @@ def main():
         check_first_startup(wine)
         with tempfile.TemporaryDirectory() as scratch:
             compare_with_native(wine, args.native_quen, Path(scratch) / "registry")
+        check_stress(wine)
         check_preferences(wine)
         check_dialog_window(wine, artefacts)
         gdi_fonts.check_gdi_fonts(check, wine, args.x64 / "bin" / "gdi_text.exe", args.native_quen, args.fonts,

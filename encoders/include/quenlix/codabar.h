@@ -1,7 +1,8 @@
 // Codabar for the dedicated Codabar font.
 //
-// Returns a pointer to its own result area, valid until the next call: the
-// start character A, the valid data characters and the stop character B.
+// Returns a pointer to its own result area, one per thread, valid until the
+// same thread calls it again: the start character A, the valid data
+// characters and the stop character B.
 #pragma once
 
 #include <cstddef>

@@ -1,8 +1,9 @@
 // Code 128 with automatic code sets, for the dedicated Code 128 font.
 //
-// Both encoders return a pointer to their own result area, valid until their
-// next call. They work on at most the first kMaxInput characters; the result
-// area holds the full encoding of any such input.
+// Both encoders return a pointer to their own result area, one per thread,
+// valid until the same thread calls them again. They work on at most the
+// first kMaxInput characters; the result area holds the full encoding of any
+// such input.
 #pragma once
 
 #include <cstddef>

@@ -1,9 +1,9 @@
 // Code 128 in one fixed code set, for the dedicated Code 128 font.
 //
-// Each encoder returns a pointer to its own result area, valid until its next
-// call: the start code, the data characters, the check code and the stop code
-// 145, with no trailing space. The result area holds the full encoding of any
-// input the encoders work on.
+// Each encoder returns a pointer to its own result area, one per thread, valid
+// until the same thread calls it again: the start code, the data characters,
+// the check code and the stop code 145, with no trailing space. The result
+// area holds the full encoding of any input the encoders work on.
 #pragma once
 
 #include <cstddef>

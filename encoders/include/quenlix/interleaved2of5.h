@@ -1,8 +1,9 @@
 // Interleaved 2 of 5 for the dedicated font with one glyph per digit pair.
 //
-// Both encoders return a pointer to their own result area, valid until their
-// next call: the start code 142, one character per digit pair and the stop
-// code 143. Only digits are encoded; everything else is dropped.
+// Both encoders return a pointer to their own result area, one per thread,
+// valid until the same thread calls them again: the start code 142, one
+// character per digit pair and the stop code 143. Only digits are encoded;
+// everything else is dropped.
 #pragma once
 
 #include <cstddef>

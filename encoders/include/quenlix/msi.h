@@ -32,6 +32,6 @@ int check_digit(std::string_view digits, Numbering numbering = Numbering::FromRi
 long Quenlix_MSI(const char* input, char* result, long reserved);
 
 // The check digit of a string of digits (positions counted from the right) as
-// one decimal character, in a static text that stays valid until the next
-// call. A null pointer counts as the empty string.
+// one decimal character, in a text of its own for each thread that stays valid
+// until the same thread calls it again. A null pointer counts as the empty string.
 char* CalcMSICheckDigit(const char* digits);

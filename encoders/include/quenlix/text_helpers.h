@@ -1,9 +1,10 @@
 // Text helpers in the manner of BASIC string functions, shared by every encoder.
 //
 // Texts are zero-terminated 8-bit strings; positions count from 1. The results
-// of mid, ltrim and rtrim live in a process-wide ring of 64 slots of 257 bytes:
-// a result stays intact while fewer than 64 further slots have been taken.
-// Nothing here is thread-safe and nothing allocates.
+// of mid, ltrim and rtrim live in a ring of 64 slots of 257 bytes that each
+// thread has for itself: a result stays intact while its thread has taken
+// fewer than 64 further slots, whatever other threads do. Every helper may be
+// called from any number of threads at once; nothing here allocates.
 #pragma once
 
 #include <array>

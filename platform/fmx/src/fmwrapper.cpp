@@ -1,8 +1,15 @@
 // The host-side library behind the fmx classes: host objects, registration,
 // function calls and the error record, as the host application provides them.
+//
+// Like a database server's, it takes calls from any number of threads at
+// once: each thread counts its calls in a counter of its own and keeps its own
+// free texts and call frame, failure injection is atomic, and the list of
+// registered functions is guarded by a spin lock (it changes only while
+// plug-ins start and stop, never during a calculation, so nobody waits long).
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -51,22 +58,47 @@ Fmx* plugin(Host* p)
     return reinterpret_cast<Fmx*>(p);
 }
 
-// Injected failures.
-std::uint64_t g_calls = 0;
-std::uint64_t g_failAt = 0;
-fmx::int32 g_failCode = 0;
+// Counted calls. Each thread counts in a slot of its own, a cache line apart
+// from the others, so threads calling at once never contend for one counter;
+// calls_made adds the slots up. (Past kCallSlots threads, slots are shared,
+// still counted exactly.)
+struct alignas(64) CallSlot {
+    std::atomic<std::uint64_t> calls{0};
+};
+constexpr std::size_t kCallSlots = 64;
+std::array<CallSlot, kCallSlots> g_callSlots;
+std::atomic<std::size_t> g_slotsTaken{0};
+thread_local CallSlot* g_ownSlot = nullptr;
+
+CallSlot& own_slot()
+{
+    if (g_ownSlot == nullptr)
+        g_ownSlot = &g_callSlots[g_slotsTaken.fetch_add(1, std::memory_order_relaxed) % kCallSlots];
+    return *g_ownSlot;
+}
+
+// Injected failures. While one is pending, every SDK call takes the next
+// number of g_pendingCalls; the call whose number is g_failAt fails, exactly
+// once, whichever thread makes it. Without one, a call only reads g_failAt.
+std::atomic<std::uint64_t> g_failAt{0};  // 0: none pending
+std::atomic<std::uint64_t> g_pendingCalls{0};
+std::atomic<fmx::int32> g_failCode{0};
+std::atomic<std::uint64_t> g_failures{0};  // made so far
 
 // One SDK call: false when this one is to fail (the error record is then set).
 bool proceed(fmx::_fmxcpt& x)
 {
     x.m_code = fmx::_fmxcpt::kNoErr;
-    ++g_calls;
-    if (g_failAt != 0 && g_calls == g_failAt) {
-        g_failAt = 0;
-        x.m_code = g_failCode;
-        return false;
-    }
-    return true;
+    own_slot().calls.fetch_add(1, std::memory_order_relaxed);
+    std::uint64_t failAt = g_failAt.load(std::memory_order_acquire);
+    if (failAt == 0)
+        return true;
+    const std::uint64_t call = g_pendingCalls.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (call != failAt || !g_failAt.compare_exchange_strong(failAt, 0, std::memory_order_acq_rel))
+        return true;
+    x.m_code = g_failCode.load(std::memory_order_relaxed);
+    g_failures.fetch_add(1, std::memory_order_relaxed);
+    return false;
 }
 
 bool fail(fmx::_fmxcpt& x)
@@ -75,6 +107,33 @@ bool fail(fmx::_fmxcpt& x)
     return false;
 }
 
+// A lock for the registrations, held for microseconds. (The runtime of the
+// Windows build has no std::mutex.)
+class SpinLock {
+public:
+    void lock()
+    {
+        while (flag_.test_and_set(std::memory_order_acquire)) {
+        }
+    }
+    void unlock() { flag_.clear(std::memory_order_release); }
+
+private:
+    std::atomic_flag flag_ = ATOMIC_FLAG_INIT;
+};
+
+class Locked {
+public:
+    explicit Locked(SpinLock& lock) : lock_(lock) { lock_.lock(); }
+    ~Locked() { lock_.unlock(); }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+
+private:
+    SpinLock& lock_;
+};
+
+SpinLock g_registrationLock;  // over the two lists below
 std::vector<fmxhost::RegisteredFunction> g_functions;
 std::vector<std::pair<std::string, fmx::int16>> g_unregistrations;
 
@@ -105,15 +164,27 @@ void assign_native(std::u16string& units, std::string_view bytes)
         *out++ = native_to_unit(static_cast<unsigned char>(byte));
 }
 
-// Texts come and go with every call; the host keeps freed ones for reuse.
-std::vector<HostText*> g_freeTexts;
+// Texts come and go with every call; the host keeps freed ones for reuse,
+// each thread its own, so no thread waits for another. A text freed on
+// another thread than the one that made it joins that thread's texts. The
+// texts a thread kept go with it.
+struct FreeTexts {
+    std::vector<HostText*> texts;
+    ~FreeTexts()
+    {
+        for (HostText* t : texts)
+            delete t;
+    }
+};
+thread_local FreeTexts g_freeTexts;
 
 HostText* new_text()
 {
-    if (g_freeTexts.empty())
+    std::vector<HostText*>& texts = g_freeTexts.texts;
+    if (texts.empty())
         return new HostText;
-    HostText* t = g_freeTexts.back();
-    g_freeTexts.pop_back();
+    HostText* t = texts.back();
+    texts.pop_back();
     t->units.clear();
     return t;
 }
@@ -121,16 +192,8 @@ HostText* new_text()
 void free_text(HostText* t)
 {
     if (t != nullptr)
-        g_freeTexts.push_back(t);
+        g_freeTexts.texts.push_back(t);
 }
-
-struct FreeTexts {
-    ~FreeTexts()
-    {
-        for (HostText* t : g_freeTexts)
-            delete t;
-    }
-} g_freeTextsOwner;
 
 }  // namespace
 
@@ -163,31 +226,51 @@ bool encode_native(std::u16string_view units, std::string& bytes)
     return exact;
 }
 
-std::vector<RegisteredFunction> registered_functions() { return g_functions; }
+std::vector<RegisteredFunction> registered_functions()
+{
+    const Locked locked(g_registrationLock);
+    return g_functions;
+}
 
 const RegisteredFunction* find_function(std::u16string_view name)
 {
+    const Locked locked(g_registrationLock);
     for (const auto& f : g_functions)
         if (f.name == name)
             return &f;
     return nullptr;
 }
 
-std::vector<std::pair<std::string, fmx::int16>> unregistrations() { return g_unregistrations; }
+std::vector<std::pair<std::string, fmx::int16>> unregistrations()
+{
+    const Locked locked(g_registrationLock);
+    return g_unregistrations;
+}
 
 void forget_functions()
 {
+    const Locked locked(g_registrationLock);
     g_functions.clear();
     g_unregistrations.clear();
 }
 
 void fail_call(unsigned n, fmx::int32 code)
 {
-    g_failAt = n == 0 ? 0 : g_calls + n;
-    g_failCode = code;
+    g_failAt.store(0, std::memory_order_relaxed);
+    g_failCode.store(code, std::memory_order_relaxed);
+    g_pendingCalls.store(0, std::memory_order_relaxed);
+    g_failAt.store(n, std::memory_order_release);
 }
 
-std::uint64_t calls_made() { return g_calls; }
+std::uint64_t calls_made()
+{
+    std::uint64_t calls = 0;
+    for (const CallSlot& slot : g_callSlots)
+        calls += slot.calls.load(std::memory_order_relaxed);
+    return calls;
+}
+
+std::uint64_t failures_made() { return g_failures.load(std::memory_order_relaxed); }
 
 CallResult call_function(const RegisteredFunction& function, std::u16string_view parameter)
 {
@@ -196,10 +279,10 @@ CallResult call_function(const RegisteredFunction& function, std::u16string_view
 
 const CallResult& call_function_in_place(const RegisteredFunction& function, std::u16string_view parameter)
 {
-    // One call at a time: the frame of the previous call is reused.
-    static HostDataVect parms{std::vector<HostData>(1)};
-    static HostData result;
-    static CallResult answer;
+    // Each thread reuses the frame of its own previous call.
+    thread_local HostDataVect parms{std::vector<HostData>(1)};
+    thread_local HostData result;
+    thread_local CallResult answer;
     parms.items[0].text.units.assign(parameter);
     parms.items[0].kind = CallResult::Kind::Text;
     result.kind = CallResult::Kind::None;
@@ -429,6 +512,7 @@ FMWRAPPER_API fmx::errcode FMX_ExprEnvRegisterExternalFunction(const fmx::QuadCh
     const auto same = [&](const fmxhost::RegisteredFunction& g) {
         return g.pluginId == f.pluginId && g.functionId == functionId;
     };
+    const Locked locked(g_registrationLock);
     std::erase_if(g_functions, same);
     g_functions.push_back(std::move(f));
     return 0;
@@ -441,6 +525,7 @@ FMWRAPPER_API fmx::errcode FMX_ExprEnvUnRegisterExternalFunction(const fmx::Quad
         return 0;
     const auto& id = host<HostQuadChar>(pluginId)->chars;
     const std::string plugin(id.begin(), id.end());
+    const Locked locked(g_registrationLock);
     g_unregistrations.emplace_back(plugin, functionId);
     std::erase_if(g_functions, [&](const fmxhost::RegisteredFunction& g) {
         return g.pluginId == plugin && g.functionId == functionId;

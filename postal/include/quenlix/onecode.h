@@ -6,8 +6,9 @@
 // 65 bars as USPS-B-3200 lays them out. Each bar is one Universal font
 // character: "p" full, "q" ascender, "r" descender, "s" tracker.
 //
-// The character tables are built at first use and kept for the life of the
-// process; nothing here is thread-safe and nothing allocates.
+// The character tables are built at compile time and every function keeps its
+// state in its arguments and locals, so any number of threads may call them at
+// once; nothing here allocates.
 #pragma once
 
 #include <array>
@@ -70,5 +71,5 @@ void BigAdd(quen::onecode::BigNumber& value, std::uint16_t addend);
 std::uint16_t BigDivide(quen::onecode::BigNumber& value, std::uint16_t divisor);
 
 // The 5-of-13 (n = 5, 1287 entries) or 2-of-13 (n = 2, 78 entries) character
-// table, built on the first request. Any other n gives an empty table.
+// table. Any other n gives an empty table.
 std::span<const std::uint16_t> GetOneCodeCharacterTable(int n);

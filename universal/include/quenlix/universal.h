@@ -75,8 +75,8 @@ long Quenlix_Universal_I2of5(const char* input, double ratio, long check, char* 
 // digits gives kEmptyInput.
 long Quenlix_Universal_MSI(const char* input, double ratio, long check, char* result, long reserved);
 
-// MSI modulo-10 check digit of a text of digits, as a one-digit text that
-// stays valid until the next call.
+// MSI modulo-10 check digit of a text of digits, as a one-digit text of the
+// calling thread's own that stays valid until that thread calls it again.
 const char* uCalcMSICheckDigit(const char* digits);
 
 // Codabar between the start and stop characters "A" to "D" (others give "A").

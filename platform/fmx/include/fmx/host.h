@@ -25,6 +25,9 @@ struct RegisteredFunction {
 
 // Functions registered and not unregistered, in registration order.
 FMWRAPPER_API std::vector<RegisteredFunction> registered_functions();
+// The entry stays valid until the next registration, unregistration or
+// forget_functions; a host that calls from many threads looks its functions
+// up first (or copies them from registered_functions).
 FMWRAPPER_API const RegisteredFunction* find_function(std::u16string_view name);
 // Every unregistration received, in order, as (plug-in id, function id).
 FMWRAPPER_API std::vector<std::pair<std::string, fmx::int16>> unregistrations();
@@ -42,14 +45,19 @@ struct CallResult {
 
 // Calls a registered function with one text parameter.
 FMWRAPPER_API CallResult call_function(const RegisteredFunction& function, std::u16string_view parameter);
-// The same, answering in a result the host reuses for its next call.
+// The same, answering in a result the host reuses for the calling thread's
+// next call. Any number of threads may call functions at once.
 FMWRAPPER_API const CallResult& call_function_in_place(const RegisteredFunction& function,
                                                        std::u16string_view parameter);
 
-// Makes the nth SDK call from now (1 = the next one) fail with code 1 or 2;
-// n = 0 switches failures off. Deleting an object never fails.
+// Makes the nth SDK call from now (1 = the next one, on whichever thread)
+// fail with code 1 or 2, exactly once; n = 0 switches failures off. Deleting
+// an object never fails and is not counted.
 FMWRAPPER_API void fail_call(unsigned n, fmx::int32 code);
+// How many SDK calls have been made, on all threads together.
 FMWRAPPER_API std::uint64_t calls_made();
+// How many SDK calls have failed as fail_call asked.
+FMWRAPPER_API std::uint64_t failures_made();
 
 // Native text (encoding 0) is Windows-1252; its five undefined codes stand for
 // U+0081, U+008D, U+008F, U+0090 and U+009D, so every byte round-trips.
