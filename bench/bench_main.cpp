@@ -1,6 +1,8 @@
 // Runs the benchmarks, then prints how much faster each of ours is than its
 // peer: pairs are named "<case>/ours..." and "<case>/zint..." with the same size.
-// With --benchmark_repetitions the best run of each counts.
+// With --benchmark_repetitions the best run of each counts. Then the plug-in's
+// throughput at 1 and 2 threads: --throughput_seconds=S a run (0: none, default
+// 0.5), the best of --throughput_repetitions=N (default 3).
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "bench_support.h"
 #include "plugin_module.h"
@@ -141,15 +144,43 @@ void print_per_unit(const std::map<std::string, double>& times)
     }
 }
 
+struct ThroughputOptions {
+    double seconds = 0.5;
+    unsigned repetitions = 3;
+};
+
+// Takes the throughput options out of the arguments, leaving the rest to the
+// benchmark library.
+ThroughputOptions throughput_options(int& argc, char** argv)
+{
+    ThroughputOptions options;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with("--throughput_seconds="))
+            options.seconds = std::stod(std::string(arg.substr(21)));
+        else if (arg.starts_with("--throughput_repetitions="))
+            options.repetitions = static_cast<unsigned>(std::stoul(std::string(arg.substr(25))));
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return options;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    const ThroughputOptions throughput = throughput_options(argc, argv);
     benchmark::Initialize(&argc, argv);
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     print_ratios(reporter.nanoseconds);
     print_per_unit(reporter.nanoseconds);
+    if (throughput.seconds > 0 && throughput.repetitions > 0)
+        quenbench::print_throughput(throughput.seconds, throughput.repetitions);
     return 0;
 }

@@ -54,6 +54,11 @@ struct ZeroBuffer {
     char* data() { return bytes.data(); }
 };
 
+// Calls a second of a fixed mix of all the plug-in's functions at 1 and 2
+// threads and the scaling between them, printed: runs of the given seconds,
+// the best of the repetitions.
+void print_throughput(double seconds, unsigned repetitions);
+
 // The handlers' buffer size for the dedicated-font encoders.
 inline constexpr std::size_t kDedicatedBuffer = 1024 + 1;
 
