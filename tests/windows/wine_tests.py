@@ -6,14 +6,16 @@
    current plug-in); the resources as compiled (string tables from the same
    string_table.inc files as every other build, version blocks, icon 102,
    dialog 22000).
-2. Under Wine, with the 64-bit build: quen.exe against the native quen, one
-   table of invocations, stdout and exit status compared exactly; every
-   function of the current plug-in called from many threads at once (threads
-   of the Win32 API) in the real DLL, each result compared with its
-   one-thread result; the registry after the first start-up; the preferences
-   dialog as a real window under Xvfb, driven with window messages, its
-   controls listed and a screenshot taken and analysed.
-3. Under Wine, our barcode fonts set by Windows' own text output (GDI):
+2. Under Wine, with the 64-bit build and then the 32-bit one (a 32-bit prefix
+   of its own): quen.exe against the native quen, one table of invocations,
+   stdout and exit status compared exactly; every function of the current
+   plug-in called from many threads at once (threads of the Win32 API) in the
+   real DLL, each result compared with its one-thread result; the registry
+   after the first start-up; the preferences dialog as a real window under
+   Xvfb, driven with window messages, its controls listed and a screenshot
+   taken and analysed. The 32-bit build is skipped, saying so, only where the
+   kernel refuses 32-bit programs (Wine's 32-bit loader cannot start there).
+3. Under Wine, with the 64-bit build, our barcode fonts set by Windows' own text output (GDI):
    gdi_text.exe draws results of the native quen in every font and its
    ink-spread variant, and the pictures are read back (gdi_fonts.py).
 
@@ -170,11 +172,11 @@ def check_resources(build, triplet):
 # ---------------------------------------------------------------- Wine
 
 class Wine:
-    def __init__(self, build, display):
+    def __init__(self, build, display, architecture="win64"):
         self.build = build
         self.quen = build / "bin" / "quen.exe"
-        self.env = dict(os.environ, WINEPREFIX=str(build / "wineprefix"), WINEDEBUG="-all", DISPLAY=display,
-                        WINEDLLOVERRIDES="mscoree,mshtml=")
+        self.env = dict(os.environ, WINEPREFIX=str(build / "wineprefix"), WINEARCH=architecture, WINEDEBUG="-all",
+                        DISPLAY=display, WINEDLLOVERRIDES="mscoree,mshtml=")
 
     def run(self, args, timeout=60):
         # Output through files, not pipes: the services Wine starts for the
@@ -500,6 +502,36 @@ def check_screenshot(screenshot, dialog, controls):
 
 # ---------------------------------------------------------------- main
 
+# An i386 program of 93 bytes that exits 0 (as tools/ensure-packages tries it).
+EXIT_0_I386 = bytes.fromhex(
+    "7f454c46010101000000000000000000020003000100000054800408340000000000000000000000340020000100000000000000"
+    "010000000000000000800408008004085d0000005d0000000500000000100000b80100000031dbcd80")
+
+
+def kernel_runs_32_bit_programs():
+    with tempfile.TemporaryDirectory() as scratch:
+        probe = Path(scratch) / "exit0"
+        probe.write_bytes(EXIT_0_I386)
+        probe.chmod(0o755)
+        try:
+            return subprocess.run([str(probe)], capture_output=True).returncode == 0
+        except OSError:
+            return False
+
+
+def check_under_wine(wine, native_quen, artefacts):
+    """Everything quen.exe does under Wine, in a fresh prefix."""
+    started = time.monotonic()
+    wine.fresh_prefix()
+    print(f"ok: fresh Wine prefix ({time.monotonic() - started:.0f} s)")
+    check_first_startup(wine)
+    with tempfile.TemporaryDirectory() as scratch:
+        compare_with_native(wine, native_quen, Path(scratch) / "registry")
+    check_stress(wine)
+    check_preferences(wine)
+    check_dialog_window(wine, artefacts)
+    print(f"ok: {wine.quen} under Wine ({time.monotonic() - started:.0f} s)")
+
 def start_xvfb():
     read, write = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
@@ -527,24 +559,28 @@ def main():
         check_module_tables(build, triplet)
         check_resources(build, triplet)
 
-    artefacts = args.x64 / "test-artefacts"
-    artefacts.mkdir(exist_ok=True)
+    for build, _ in builds:
+        (build / "test-artefacts").mkdir(exist_ok=True)
     xvfb, display = start_xvfb()
-    wine = Wine(args.x64, display)
     try:
-        t = time.monotonic()
-        wine.fresh_prefix()
-        print(f"ok: fresh Wine prefix ({time.monotonic() - t:.0f} s)")
-        check_first_startup(wine)
-        with tempfile.TemporaryDirectory() as scratch:
-            compare_with_native(wine, args.native_quen, Path(scratch) / "registry")
-        check_stress(wine)
-        check_preferences(wine)
-        check_dialog_window(wine, artefacts)
-        gdi_fonts.check_gdi_fonts(check, wine, args.x64 / "bin" / "gdi_text.exe", args.native_quen, args.fonts,
-                                  args.reader, artefacts / "gdi")
+        print("-- the 64-bit build under Wine")
+        wine = Wine(args.x64, display)
+        try:
+            check_under_wine(wine, args.native_quen, args.x64 / "test-artefacts")
+            gdi_fonts.check_gdi_fonts(check, wine, args.x64 / "bin" / "gdi_text.exe", args.native_quen, args.fonts,
+                                      args.reader, args.x64 / "test-artefacts" / "gdi")
+        finally:
+            wine.stop_server()
+        if args.x86 and not kernel_runs_32_bit_programs():
+            print("skipped: the 32-bit build under Wine: this kernel refuses 32-bit programs")
+        elif args.x86:
+            print("-- the 32-bit build under Wine")
+            wine = Wine(args.x86, display, "win32")
+            try:
+                check_under_wine(wine, args.native_quen, args.x86 / "test-artefacts")
+            finally:
+                wine.stop_server()
     finally:
-        wine.stop_server()
         xvfb.terminate()
         xvfb.wait()
     print(f"Windows checks: {len(failures)} failures, {time.monotonic() - started:.0f} s")
