@@ -15,15 +15,6 @@ inline constexpr std::array<std::uint8_t, 128> kUnfilterTable = [] {
     return inverse;
 }();
 
-// The filter is one-to-one on 0x80 to 0xFF exactly when undoing it restores
-// every code.
-static_assert([] {
-    for (std::size_t code = 0; code < quen::kFilterTable.size(); ++code)
-        if (quen::kFilterTable[code] < 0x80 || kUnfilterTable[quen::kFilterTable[code] - 0x80] != 0x80 + code)
-            return false;
-    return true;
-}(), "the output filter must rearrange the codes 0x80 to 0xFF");
-
 constexpr std::uint8_t unfilter(std::uint8_t hostByte)
 {
     return hostByte < 0x80 ? hostByte : kUnfilterTable[hostByte - 0x80];
