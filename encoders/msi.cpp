@@ -40,8 +40,6 @@ constexpr std::array<Totals, '9' + 1> kTotalsByDigitChar = [] {
 
 Totals add_digit(Totals totals, std::size_t c) { return std::rotl(totals, kHalfBits) + kTotalsByDigitChar[c]; }
 
-thread_local std::array<char, 2> g_checkDigitText{};
-
 }  // namespace
 
 namespace quen::msi {
@@ -71,8 +69,10 @@ int check_digit(std::string_view digits, Numbering numbering)
 char* CalcMSICheckDigit(const char* digits)
 {
     const std::string_view text = digits == nullptr ? std::string_view() : std::string_view(digits);
-    g_checkDigitText = {static_cast<char>('0' + check_digit(text)), '\0'};
-    return g_checkDigitText.data();
+    // The caller's thread keeps its text until its next call.
+    thread_local std::array<char, 2> checkDigitText{};
+    checkDigitText = {static_cast<char>('0' + check_digit(text)), '\0'};
+    return checkDigitText.data();
 }
 
 long Quenlix_MSI(const char* input, char* result, long /*reserved*/)

@@ -11,15 +11,18 @@ namespace quen {
 namespace {
 
 using Slot = std::array<char, kRingSlotChars + 1>;
+struct Ring {
+    std::array<Slot, kRingSlots> slots{};
+    int last = 0;
+};
+
 // Each thread has a ring of its own, so a result can only be overwritten by
 // a later call on the same thread.
-thread_local std::array<Slot, kRingSlots> g_ring{};
-thread_local int g_ringIndex = 0;
-
 char* take_slot()
 {
-    g_ringIndex = (g_ringIndex + 1) % kRingSlots;
-    return g_ring[g_ringIndex].data();
+    thread_local Ring ring;
+    ring.last = (ring.last + 1) % kRingSlots;
+    return ring.slots[ring.last].data();
 }
 
 }  // namespace

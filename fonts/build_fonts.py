@@ -67,12 +67,12 @@ def character_of(byte):
 class Geometry:
     """Where bars and digits go, in font units."""
 
-    def __init__(self, spec, font):
-        self.module = spec["moduleUnits"]
+    def __init__(self, tables, font):
+        self.module = tables["moduleUnits"]
         self.unit = self.module // font["unitsPerModule"]
-        self.reach = {name: tuple(r) for name, r in spec["reachInSixthsFromTop"].items()}
-        self.linear = spec["linearBarModules"] * self.module
-        self.postal = spec["postalBarModules"] * self.module
+        self.reach = {name: tuple(r) for name, r in tables["reachInSixthsFromTop"].items()}
+        self.linear = tables["linearBarModules"] * self.module
+        self.postal = tables["postalBarModules"] * self.module
         bars = [e for g in font["glyphs"] for e in g["elements"] if e[0] == "bar"]
         # The lowest reach among the font's bars sits on the base line.
         self.lowest = max([6] + [self.reach[e[2]][1] for e in bars if self.is_linear(e[2])])
@@ -181,10 +181,10 @@ def plain_rendering_program():
     return prep
 
 
-def build_font(spec, font, numerals, ink_spread):
-    geometry = Geometry(spec, font)
-    inset = round(spec["inkSpreadModules"] * spec["moduleUnits"] / 2) if ink_spread else 0
-    family = font["family"] + (spec["inkSpreadFamilySuffix"] if ink_spread else "")
+def build_font(tables, font, numerals, ink_spread):
+    geometry = Geometry(tables, font)
+    inset = round(tables["inkSpreadModules"] * tables["moduleUnits"] / 2) if ink_spread else 0
+    family = font["family"] + (tables["inkSpreadFamilySuffix"] if ink_spread else "")
 
     names = [".notdef"]
     glyphs = {}
@@ -197,7 +197,7 @@ def build_font(spec, font, numerals, ink_spread):
         glyphs[name], advances[name] = build_glyph(glyph, geometry, numerals, inset)
         cmap[character_of(glyph["byte"])] = name
 
-    builder = FontBuilder(spec["unitsPerEm"], isTTF=True)
+    builder = FontBuilder(tables["unitsPerEm"], isTTF=True)
     builder.setupGlyphOrder(names)
     builder.setupCharacterMap(cmap)
     builder.setupGlyf(glyphs)
@@ -236,22 +236,22 @@ def build_font(spec, font, numerals, ink_spread):
     builder.font["prep"] = plain_rendering_program()
     builder.font["maxp"].maxStackElements = max(builder.font["maxp"].maxStackElements, 1)
     released = timestampFromString(RELEASED)
-    builder.setupHead(unitsPerEm=spec["unitsPerEm"], fontRevision=float(VERSION.rsplit(".", 1)[0]),
+    builder.setupHead(unitsPerEm=tables["unitsPerEm"], fontRevision=float(VERSION.rsplit(".", 1)[0]),
                       created=released, modified=released)
-    return builder.font, font["stem"] + (spec["inkSpreadStemSuffix"] if ink_spread else "")
+    return builder.font, font["stem"] + (tables["inkSpreadStemSuffix"] if ink_spread else "")
 
 
 def main():
     if len(sys.argv) != 5:
         sys.exit(__doc__.split("\n\n")[1])
-    spec = json.loads(Path(sys.argv[1]).read_text())
-    numerals = Numerals(sys.argv[2], spec["moduleUnits"])
+    tables = json.loads(Path(sys.argv[1]).read_text())
+    numerals = Numerals(sys.argv[2], tables["moduleUnits"])
     out = Path(sys.argv[4])
     out.mkdir(parents=True, exist_ok=True)
     shutil.copyfile(sys.argv[3], out / "LICENCE-numerals.txt")
-    for font in spec["fonts"]:
+    for font in tables["fonts"]:
         for ink_spread in (False, True):
-            ttf, stem = build_font(spec, font, numerals, ink_spread)
+            ttf, stem = build_font(tables, font, numerals, ink_spread)
             ttf.save(out / f"{stem}.ttf")
             ttf.flavor = "woff2"
             ttf.save(out / f"{stem}.woff2")

@@ -21,8 +21,6 @@ constexpr std::string_view kStopElements = "nwnw";
 // Sum of the decimal digits of 2 * digit.
 constexpr std::array<int, 10> kDoubledDigitSums = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
 
-thread_local std::array<char, 2> g_msiCheckDigit{};
-
 // The four pair glyphs of each digit, one per bit: [ratio][digit].
 constexpr auto kDigitGlyphs = [] {
     std::array<std::array<std::array<char, 4>, 10>, kRatios> table{};
@@ -51,8 +49,10 @@ const char* uCalcMSICheckDigit(const char* digits)
         doubled = !doubled;
     }
     const long r = quen::modulo(sum, 10);
-    g_msiCheckDigit[0] = static_cast<char>('0' + (r == 0 ? 0 : 10 - r));
-    return g_msiCheckDigit.data();
+    // The caller's thread keeps its text until its next call.
+    thread_local std::array<char, 2> checkDigit{};
+    checkDigit[0] = static_cast<char>('0' + (r == 0 ? 0 : 10 - r));
+    return checkDigit.data();
 }
 
 long Quenlix_Universal_MSI(const char* input, double ratio, long check, char* result, long /*reserved*/)

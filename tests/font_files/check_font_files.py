@@ -66,9 +66,9 @@ def rectangle_of(points):
     return None
 
 
-def expected_bars(spec, font, glyph, inset):
+def expected_bars(tables, font, glyph, inset):
     """(x0, x1, reach) of every bar of the glyph, in font units."""
-    unit = spec["moduleUnits"] // font["unitsPerModule"]
+    unit = tables["moduleUnits"] // font["unitsPerModule"]
     bars, x = [], 0
     for kind, width, height in glyph["elements"]:
         if kind == "bar":
@@ -77,16 +77,16 @@ def expected_bars(spec, font, glyph, inset):
     return bars, x * unit
 
 
-def check_font(spec, font, path, ink_spread):
+def check_font(tables, font, path, ink_spread):
     ttf = TTFont(path)
     label = path.name
-    if ttf["head"].unitsPerEm != spec["unitsPerEm"]:
+    if ttf["head"].unitsPerEm != tables["unitsPerEm"]:
         fail(f"{label}: {ttf['head'].unitsPerEm} units per em")
     for table in FORBIDDEN_TABLES:
         if table in ttf:
             fail(f"{label}: has a {table} table")
     family = ttf["name"].getDebugName(1)
-    expected_family = font["family"] + (spec["inkSpreadFamilySuffix"] if ink_spread else "")
+    expected_family = font["family"] + (tables["inkSpreadFamilySuffix"] if ink_spread else "")
     if family != expected_family:
         fail(f"{label}: family {family!r}, expected {expected_family!r}")
     if len(family) > 31:
@@ -97,7 +97,7 @@ def check_font(spec, font, path, ink_spread):
     cmap = ttf.getBestCmap()
     glyph_set = ttf.getGlyphSet()
     hmtx = ttf["hmtx"]
-    inset = round(spec["inkSpreadModules"] * spec["moduleUnits"] / 2) if ink_spread else 0
+    inset = round(tables["inkSpreadModules"] * tables["moduleUnits"] / 2) if ink_spread else 0
     drawn = {character_of(g["byte"]) for g in font["glyphs"]}
     if set(cmap) != drawn:
         fail(f"{label}: maps {sorted(set(cmap) - drawn)} it does not draw, lacks {sorted(drawn - set(cmap))}")
@@ -109,7 +109,7 @@ def check_font(spec, font, path, ink_spread):
         name = cmap.get(character_of(glyph["byte"]))
         if name is None:
             continue
-        bars, advance = expected_bars(spec, font, glyph, inset)
+        bars, advance = expected_bars(tables, font, glyph, inset)
         if hmtx[name][0] != advance:
             fail(f"{label}: byte {glyph['byte']:#04x} advances {hmtx[name][0]}, expected {advance}")
         shapes = contours(glyph_set, name)
@@ -133,7 +133,7 @@ def check_font(spec, font, path, ink_spread):
             if spans.setdefault(bar[2], span) != span:
                 fail(f"{label}: {bar[2]} bars span {span} and {spans[bar[2]]}")
 
-    reach = spec["reachInSixthsFromTop"]
+    reach = tables["reachInSixthsFromTop"]
     for a, span_a in spans.items():
         for b, span_b in spans.items():
             linear = {"full", "guard", "add-on"}
@@ -152,17 +152,17 @@ def check_font(spec, font, path, ink_spread):
 
 def main():
     folder = Path(sys.argv[1])
-    spec = json.loads((folder / "glyphs.json").read_text())
+    tables = json.loads((folder / "glyphs.json").read_text())
     checked = 0
-    for font in spec["fonts"]:
+    for font in tables["fonts"]:
         for ink_spread in (False, True):
-            stem = font["stem"] + (spec["inkSpreadStemSuffix"] if ink_spread else "")
+            stem = font["stem"] + (tables["inkSpreadStemSuffix"] if ink_spread else "")
             for extension in ("ttf", "woff2"):
                 path = folder / f"{stem}.{extension}"
                 if not path.exists():
                     fail(f"{path} is missing")
                     continue
-                check_font(spec, font, path, ink_spread)
+                check_font(tables, font, path, ink_spread)
                 checked += 1
     print(f"{checked} font files checked, {len(failures)} failures")
     sys.exit(1 if failures else 0)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fmx/host.h"
+#include "plugin_fixture.h"
 #include "plugin_module.h"
 #include "stress.h"
 
@@ -19,27 +20,22 @@ constexpr std::size_t kFunctions = 30;
 constexpr fmx::errcode kErrorMemory = 2;
 constexpr fmx::errcode kErrorUnknown = -1;
 
-class ConcurrentCalls : public ::testing::Test {
+// The plug-in started as the host starts it, with its registered functions
+// at hand; no failure left pending for the next test.
+class ConcurrentCalls : public quen::hosttest::PluginFixture {
 protected:
     void SetUp() override
     {
-        fmxhost::forget_functions();
-        std::string error;
-        module_ = quensim::PluginModule::load(QUEN_TEST_MODULE, error);
-        ASSERT_TRUE(module_) << error;
-        ASSERT_EQ(module_->init(50), 50);
+        PluginFixture::SetUp();
         functions_ = fmxhost::registered_functions();
         ASSERT_EQ(functions_.size(), kFunctions);
     }
     void TearDown() override
     {
         fmxhost::fail_call(0, 0);
-        if (module_)
-            module_->shutdown();
-        fmxhost::forget_functions();
+        PluginFixture::TearDown();
     }
 
-    std::unique_ptr<quensim::PluginModule> module_;
     std::vector<fmxhost::RegisteredFunction> functions_;
 };
 
