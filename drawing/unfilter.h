@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "filter.h"
+#include "quenlix/output_filter.h"
 
 namespace quen::draw {
 

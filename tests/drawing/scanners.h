@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "filter.h"
+#include "quenlix/output_filter.h"
 #include "quenlix/drawing/render.h"
 
 namespace quen::test {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "filter.h"
+#include "quenlix/output_filter.h"
 #include "quenlix/code128.h"
 #include "quenlix/code128_charset.h"
 #include "quenlix/code128_patterns.h"
