@@ -42,6 +42,12 @@ CLASSIC_FUNCTION_COUNT = 16
 POINT_MM = 25.4 / 72
 MODULES_PER_EM = 16
 WORKERS = 2
+# Symbologies neither reader knows, by the part of the function names that tells them.
+UNREAD_SYMBOLOGIES = {"MSI": "MSI", "Postnet": "POSTNET", "Planet": "PLANET", "OneCode": "Intelligent Mail"}
+READING_PIXELS_PER_MODULE = 3
+# The input rules say what scanners read when both readers are installed (tools/packages.txt).
+READERS_INSTALLED = bool(shutil.which("ZXingReader") and shutil.which("zbarimg"))  # pictures that the scanners read for the input rules
+LONGEST_READING_SHOWN = 60     # characters of a scanner's reading shown in full
 
 # Sizes for the size guide, in points.
 POINT_SIZES = [8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 32, 36, 48, 72]
@@ -192,6 +198,8 @@ class Result:
     data: bytes = None      # a text result, as the host receives it
     picture: str = ""       # file name of the drawing library's SVG, if it drew one
     refusal: str = ""       # why the drawing library drew nothing
+    message: str = ""       # what the plug-in wrote to standard output by itself
+    readings: list = None   # what scanners read in the drawing library's picture (Reading)
 
     @property
     def hex(self):
@@ -203,7 +211,9 @@ class Plugins:
         self.quen = quen
         self.draw = draw
         self.pictures = pictures
-        prototypes = [line for line in checked([quen, "--list"]).splitlines() if line]
+        # The current plug-in's prototypes, wherever they stand on their lines; the list's other
+        # lines (headings, the classic plug-in's functions) are not the current plug-in's.
+        prototypes = [m.group(0) for m in re.finditer(r"\bQuen_\w+\([^)\n]*\)", checked([quen, "--list"]))]
         self.current = [line.split("(")[0] for line in prototypes]
         self.prototypes = {line.split("(")[0]: line for line in prototypes}
         self.classic = []
@@ -225,9 +235,15 @@ class Plugins:
         if done.returncode not in (0, 1) or not done.stdout.endswith("\n"):
             sys.exit(f"build_reference: {function} ( {parameter!r} ) failed:\n{done.stderr}")
         # The last line holds the codes; the classic EAN-8 writes a message in front of them.
-        codes = re.search(r"([0-9]+(?: [0-9]+)*)?$", done.stdout.splitlines()[-1] if done.stdout.strip() else "")
+        last = done.stdout.splitlines()[-1] if done.stdout.strip() else ""
+        codes = re.search(r"([0-9]+(?: [0-9]+)*)?$", last)
         values = [int(c) for c in codes.group(0).split()] if codes.group(0) else []
         result = Result(function, parameter)
+        # What the plug-in wrote to standard output by itself: the simulator moves it to standard
+        # error, marked as the plug-in's; an older simulator left it in front of the codes.
+        marked = re.findall(r"^plug-in: (.*)$", done.stderr, re.MULTILINE)
+        unmarked = done.stdout[:len(done.stdout) - len(last) - 1] + last[:codes.start()]
+        result.message = " ".join(marked + [unmarked]).strip()
         if len(values) == 1 and values[0] > 255:  # not a code: the number a function returned
             result.number = values[0]
             return result
@@ -241,6 +257,54 @@ class Plugins:
         else:
             result.refusal = re.sub(r"^\S+: (cannot draw the result of \S+: )?", "", done.stderr.strip())
         return result
+
+
+    def read(self, result, scratch_name):
+        """What scanners read in the drawing library's picture of a result; sets result.readings
+        (empty when nothing reads it) or result.refusal (when the result draws no barcode)."""
+        if not self.families[result.function] or not result.data:
+            return result
+        picture = self.pictures / scratch_name
+        done = run([self.draw, "png", result.function, result.hex, picture, READING_PIXELS_PER_MODULE])
+        if done.returncode != 0:
+            result.refusal = re.sub(r"^\S+: (cannot draw the result of \S+: )?", "", done.stderr.strip())
+            return result
+        if READERS_INSTALLED:
+            result.readings = zxing_readings(picture) or zbar_readings(picture)
+        picture.unlink()
+        return result
+
+
+@dataclass
+class Reading:
+    reader: str
+    symbology: str
+    data: bytes
+    gs1: bool = False
+
+
+def zxing_readings(picture):
+    done = run(["ZXingReader", picture])
+    readings = []
+    for block in re.split(r"\n\s*\n", done.stdout):
+        fields = dict(re.findall(r"^(\w[\w-]*):\s*(.*)$", block, re.MULTILINE))
+        if "Format" not in fields or "Bytes" not in fields:
+            continue
+        data = bytes.fromhex(fields["Bytes"].replace(" ", ""))
+        readings.append(Reading("ZXing", fields["Format"], data, fields.get("Identifier", "").startswith("]C1")))
+    # EAN/UPC with an add-on is read twice, once without it: keep the longer reading.
+    return [r for r in readings
+            if not any(o is not r and o.symbology == r.symbology and o.data.startswith(r.data) and o.data != r.data
+                       for o in readings)]
+
+
+def zbar_readings(picture):
+    done = subprocess.run(["zbarimg", "--nodbus", "-q", "-Senable", str(picture)], capture_output=True)
+    readings = []
+    for line in done.stdout.splitlines():
+        symbology, _, data = line.partition(b":")
+        readings.append(Reading("zbar", symbology.decode("ascii", "replace"), data))
+    return readings
 
 
 # ---------------------------------------------------------------------------
@@ -313,10 +377,11 @@ def ranges(numbers):
 
 
 class Page:
-    def __init__(self, plugins, fonts, results, ink_results):
+    def __init__(self, plugins, fonts, results, ink_results, rule_results):
         self.plugins = plugins
         self.fonts = fonts
         self.results = results            # (function, index) -> Result
+        self.rule_results = rule_results  # (function, parameter) -> Result, with readings
         self.ink_results = ink_results    # list of Result
         self.body = []
 
@@ -357,6 +422,70 @@ class Page:
                 f'data-example="{e(example)}" data-function="{e(result.function)}" data-bytes="{result.hex}" '
                 f'data-font="{e(family)}"' + ("" if scans else ' data-expect="unscannable"') + ">")
 
+    def rules_table(self, rules, function=None):
+        """Input rules: what a kind of input gives, each with its computed result and reading."""
+        marked = f' data-rules="{e(function)}"' if function else ""
+        self.add(f'<table class="grid rules"{marked}><tr><th>What you type</th><th>Example</th>'
+                 "<th>What you get</th><th>What a scanner reads</th></tr>")
+        for name, rule in rules:
+            result = self.rule_results[(name, rule.parameter)]
+            call = e(f"{name} ( {rule.shown} )" if rule.shown else formula(name, rule.parameter))
+            tag = ' <span class="bad-tag">not as typed</span>' if rule.bad else ""
+            kind = ("number" if result.number is not None else "empty" if not result.data
+                    else "barcode" if self.plugins.families[name] else "text")
+            self.add(f'<tr data-rule data-computed="{kind}"' + (' class="bad" data-bad' if rule.bad else "")
+                     + f'><td>{rule.rule}{tag}</td><td><code>{call}</code></td>'
+                     f"<td>{self.rule_result(result)}</td><td>{self.rule_reading(result)}</td></tr>")
+        self.add("</table>")
+
+    def rule_result(self, result):
+        if result.number is not None:
+            return f"the number <b>{result.number}</b>"
+        said = (f'<div class="said">The plug-in also writes to standard output, which FileMaker does not show: '
+                f"<q>{e(result.message)}</q></div>") if result.message else ""
+        if not result.data:
+            return "<i>the empty text</i>" + said
+        data = result.data
+        family = self.plugins.families[result.function]
+        shown = shown_text(data[:LONGEST_READING_SHOWN])
+        more = f"&hellip; ({len(data)} characters)" if len(data) > LONGEST_READING_SHOWN else ""
+        if not family:
+            return f"<code>{shown}</code>{more}{said}"
+        codes = " ".join(map(str, data[:LONGEST_READING_SHOWN // 2]))
+        codes += f" &hellip; ({len(data)} codes)" if len(data) > LONGEST_READING_SHOWN // 2 else ""
+        if result.refusal:
+            what = f"a text that {e(family)} cannot draw: <code>{shown}</code>{more}"
+        else:
+            width = self.fonts.by_family[family].width_modules(data)
+            what = f"a barcode {modules_text(width)} modules wide"
+        return f'{what}<div class="rule-codes">codes {codes}</div>{said}'
+
+    def rule_reading(self, result):
+        family = self.plugins.families[result.function]
+        if not family:
+            return '<span class="none">a text, for a text font</span>'
+        if result.number is not None or not result.data:
+            return '<span class="none">&mdash;</span>'
+        if result.refusal:
+            return f'<span class="fail">nothing: {e(result.refusal)}</span>'
+        if result.readings is None:
+            return '<span class="none">&mdash; (ZXing and zbar were not installed when the page was built)</span>'
+        if not result.readings:
+            unread = re.search(r"MSI|Postnet|Planet|OneCode", result.function)
+            if unread:
+                symbology = UNREAD_SYMBOLOGIES[unread.group(0)]
+                return f'<span class="none">&mdash; (neither ZXing nor zbar reads {symbology})</span>'
+            return '<span class="fail">nothing: neither ZXing nor zbar reads it</span>'
+        shown = []
+        for reading in result.readings:
+            data = reading.data
+            more = f"&hellip; ({len(data)} characters)" if len(data) > LONGEST_READING_SHOWN else ""
+            gs1 = " GS1" if reading.gs1 else ""
+            text = f"<code>{shown_text(data[:LONGEST_READING_SHOWN])}</code>" if data else "<i>no data</i>"
+            shown.append(f"{e(reading.symbology)}{gs1} {text}{more} "
+                         f'<small>({e(reading.reader)})</small>')
+        return "<br>".join(shown)
+
     def result_cells(self, result, family, example, scans=True):
         if result.number is not None:
             return f'<div class="codes">the number <b>{result.number}</b></div>', ""
@@ -391,7 +520,15 @@ class Page:
         self.add(f"<tr><th>The rest</th><td>{function.rest}</td></tr>")
         if function.options:
             self.add(f'<tr><th>Options</th><td>{function.options} <a href="#options">More on options</a>.</td></tr>')
+        size = self.size_advice(function.name)
+        if size:
+            self.add(f"<tr><th>Size</th><td>{size}</td></tr>")
         self.add("</table>")
+        self.add(f'<h4 id="rules-{e(anchor_prefix + function.name)}">'
+                 "Input rules: what happens to what you type</h4>")
+        self.rules_table([(function.name, rule) for rule in content.RULES[function.name]], function.name)
+        if function.examples:
+            self.add("<h4>Examples with their barcodes</h4>" if family else "<h4>Examples</h4>")
         for index, example in enumerate(function.examples, 1):
             ident = example_id(function.name, index)
             result = self.results[(function.name, index)]
@@ -401,6 +538,14 @@ class Page:
             self.add(f'<div class="example" id="ex-{e(ident)}"><div class="call"><code>{call}</code>{note}</div>'
                      f"{codes}<div class=\"pictures\">{pictures}</div></div>")
         self.add("</section>")
+
+    def size_advice(self, name):
+        kind = content.size_kind(name)
+        if kind is None:
+            return ""
+        targets = [MODULE_TARGETS[i] for i in content.SIZE_TARGETS[kind]]
+        sizes = "; ".join(f"{mm / POINT_MM * MODULES_PER_EM:.1f} pt for {e(what)}" for what, mm in targets)
+        return f'{sizes}. Every font puts 16 modules in an em; see the <a href="#sizes">size guide</a>.'
 
     def font_of_functions(self):
         uses = {}
@@ -426,6 +571,7 @@ class Page:
                  '<li><a href="#which-font">Which font for which function</a></li>'
                  '<li><a href="#current">The current plug-in</a></li>'
                  '<li><a href="#options">Options of the Universal functions</a></li>'
+                 '<li><a href="#gs1">FNC1, GS1 application identifiers and tilde escapes</a></li>'
                  '<li><a href="#classic">The classic plug-in</a></li>'
                  '<li><a href="#sizes">Size guide</a></li>'
                  '<li><a href="#ink-spread">Ink Spread variants</a></li>'
@@ -461,6 +607,11 @@ class Page:
             self.function_section(function, "")
         self.add('<h2 id="options">Options of the Universal functions</h2>')
         self.add(content.UNIVERSAL_OPTIONS)
+        self.add('<h3 id="options-examples">The options tried</h3>')
+        self.rules_table(content.OPTION_RULES)
+        self.add('<h2 id="gs1">FNC1, GS1 application identifiers and tilde escapes</h2>')
+        self.add(content.GS1)
+        self.rules_table(content.GS1_RULES)
         self.add('<h2 id="classic">The classic plug-in</h2>')
         self.add(content.CLASSIC_INTRODUCTION)
         for function in content.CLASSIC_FUNCTIONS:
@@ -597,6 +748,24 @@ def check_catalogue(plugins):
         if sorted(names) != sorted(listed):
             sys.exit(f"build_reference: the page describes {sorted(set(names) ^ set(listed))} wrongly: "
                      "every registered function needs one entry in content.py")
+        for name in names:
+            if not any(rule.bad for rule in content.RULES.get(name, [])) and not name.endswith("PluginVersion"):
+                sys.exit(f"build_reference: {name} needs input rules in content.py, one of them for input "
+                         "it does not take as typed")
+
+
+def all_rules():
+    """Every (function, Rule) the page shows in a table of input rules."""
+    rules = [(name, rule) for name, listed in content.RULES.items() for rule in listed]
+    return rules + content.OPTION_RULES + content.GS1_RULES
+
+
+def compute_rule_results(plugins):
+    calls = {(name, rule.parameter) for name, rule in all_rules()}
+    with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
+        futures = {key: pool.submit(lambda n, p, i: plugins.read(plugins.call(n, p), f"reading-{i}.png"), *key, i)
+                   for i, key in enumerate(sorted(calls))}
+        return {key: f.result() for key, f in futures.items()}
 
 
 def compute_results(plugins):
@@ -633,11 +802,13 @@ def main():
     plugins = Plugins(args.quen, args.draw, pictures)
     check_catalogue(plugins)
     results, ink_results = compute_results(plugins)
+    rule_results = compute_rule_results(plugins)
     for path in list(args.fonts.glob("*.woff2")) + list(args.fonts.glob("*.ttf")) + list(args.fonts.glob("*.txt")):
         shutil.copyfile(path, args.output / "fonts" / path.name)
-    write_if_changed(args.output / "index.html", Page(plugins, fonts, results, ink_results).render())
+    write_if_changed(args.output / "index.html", Page(plugins, fonts, results, ink_results, rule_results).render())
     stamp.write_text(signature)
-    print(f"build_reference: wrote {args.output / 'index.html'} with {len(results) + len(ink_results)} examples")
+    print(f"build_reference: wrote {args.output / 'index.html'} with {len(results) + len(ink_results)} examples "
+          f"and {len(rule_results)} input rules")
 
 
 if __name__ == "__main__":

@@ -154,7 +154,12 @@ UNIVERSAL_OPTIONS = """
 separated by <code>|</code>: <code>Quen_Uni_C39 ( "CODE39|2.5|1" )</code> is
 Code 39 at the ratio 2.5 with its check character. An empty field keeps the
 default, so <code>"12345||1"</code> changes only the third field; text after
-the last field a function uses is ignored.</p>
+the last field a function uses is ignored. In these functions a
+<code>|</code> always ends the data: it cannot be encoded (in Quen_Uni_C128
+write it as <code>~124</code>). Quen_Uni_C128A, Quen_Uni_C128B, Quen_Uni_C128C
+and Quen_Uni_UCC128 take no options: for them <code>|</code> is data. In
+Quen_Uni_OneCode it is one of the characters that may separate the tracking
+code from the routing code.</p>
 <table class="grid">
 <tr><th>Option</th><th>Functions</th><th>Field</th><th>Values</th><th>Default</th></tr>
 <tr><td>ratio of wide to narrow elements</td><td>Quen_Uni_C39, Quen_Uni_I2of5,
@@ -199,6 +204,15 @@ longer than the function's limit gives an empty result. The results of the
 dedicated fonts' functions are made for the fonts named with them; the
 functions whose names start with <code>Quen_Uni_</code> all use the
 Universal font.</p>
+<p>No function reports an error: input it cannot use is dropped, replaced,
+cut or refused with the empty text, and the result is often a barcode that
+scans as something else. Each function's <b>input rules</b> say what happens
+to each kind of input, with an example whose result was computed when this
+page was built: <i>What you get</i> is the result FileMaker receives (for a
+barcode, its width and character codes), <i>What a scanner reads</i> is what
+ZXing (or, where ZXing reads nothing, zbar) reads in the drawing library's
+picture of that result. Rules marked <span class="bad-tag">not as
+typed</span> are input that the barcode does not carry as it was typed.</p>
 """
 
 CLASSIC_INTRODUCTION = """
@@ -802,4 +816,490 @@ INK_SPREAD_EXAMPLES = [
     ("Quen_Code128", "Hello, World 123"),
     ("Quen_Uni_C39", "CODE39|3"),
     ("Quen_Uni_OneCode", "01234567094987654321|01234567891"),
+]
+
+
+# ---------------------------------------------------------------------------
+# Input rules: for each function, what happens to each kind of input, each
+# rule with an input whose result the page computes. A rule marked bad shows
+# input that the function does not take as typed (dropped, replaced, cut or
+# refused): the result shows what the user gets instead.
+
+
+@dataclass
+class Rule:
+    rule: str           # what the function does with such input (HTML)
+    parameter: str
+    bad: bool = False
+    shown: str = ""     # how the parameter is written on the page, when not as a formula
+
+
+FNC1_OTHER = chr(230)   # the second FNC1 character of the dedicated Code 128 functions
+TAB = chr(9)
+
+
+def _over(limit, character="1"):
+    return Rule(f"More than {limit} characters: refused with the empty text", character * (limit + 1), bad=True,
+                shown=f"a text of {limit + 1} characters {character}")
+
+
+def _low_byte():
+    return Rule("A character beyond <code>Char&nbsp;(&nbsp;255&nbsp;)</code> counts as the character of its low "
+                "byte: &#321; (321 = 256 + 65) is <code>A</code>", "AB" + chr(0x141) + "CD", bad=True)
+
+
+def _zero_unit():
+    return Rule("A character whose low byte is 0, such as <code>Char&nbsp;(&nbsp;256&nbsp;)</code>, ends the "
+                "parameter there", "AB" + chr(0x100) + "CD", bad=True)
+
+
+def _first_512(character="1"):
+    return Rule("Only the first 512 characters are read; up to 2048 are accepted", character * 600, bad=True,
+                shown=f"a text of 600 characters {character}")
+
+
+_EMPTY = Rule("Empty parameter: the empty text", "")
+
+RULES = {
+    "Quen_PluginVersion": [Rule("The parameter is not read", "anything")],
+    "Quen_Code128": [
+        Rule("Printable ASCII in set B; a run of four or more digits in set C", "ABC 1234"),
+        Rule("Control characters 0 to 30 in set A", "A" + TAB + "B"),
+        Rule("FNC1 for GS1-128: <code>Char&nbsp;(&nbsp;202&nbsp;)</code>", FNC1 + "0112345678901231"),
+        Rule("FNC1 for GS1-128: <code>Char&nbsp;(&nbsp;230&nbsp;)</code> does the same",
+             FNC1_OTHER + "0112345678901231"),
+        Rule("An FNC1 after a variable-length identifier ends it", FNC1 + "10ABC" + FNC1 + "21XYZ"),
+        Rule("Letters with accents, &euro; and all characters above <code>Char&nbsp;(&nbsp;126&nbsp;)</code> "
+             "other than FNC1 are dropped", "Grüße €", bad=True),
+        Rule("<code>Char&nbsp;(&nbsp;31&nbsp;)</code> and <code>Char&nbsp;(&nbsp;127&nbsp;)</code> are dropped",
+             "A" + chr(31) + "B" + chr(127) + "C", bad=True),
+        _low_byte(), _zero_unit(), _over(255, "A"),
+        Rule("Empty parameter: a barcode without data", ""),
+    ],
+    "Quen_Code128HR": [
+        Rule("Printable characters are printed as typed", "ABC 123"),
+        Rule("An FNC1 and the application identifier after it: the identifier in parentheses",
+             FNC1 + "0112345678901231"),
+        Rule("The identifier's length is taken from its first digits", FNC1 + "10ABC" + FNC1 + "3101123456"),
+        Rule("Control characters become spaces", "A" + TAB + "B", bad=True),
+        Rule("Characters above <code>Char&nbsp;(&nbsp;127&nbsp;)</code> are not printed", "Grüße", bad=True),
+        _over(255, "A"),
+    ],
+    "Quen_Code128a": [
+        Rule("Capitals, digits and punctuation stand for themselves", "CODE 128A"),
+        Rule("Spaces before and after the text are removed", "  ABC  ", bad=True),
+        Rule("Small letters and <code>`</code>: the control characters of set A", "abc", bad=True),
+        Rule("A character the font lacks is passed on: the barcode does not scan", "A_B" + chr(223), bad=True),
+        _over(255, "A"),
+    ],
+    "Quen_Code128b": [
+        Rule("Printable ASCII, one symbol character each", "Code 128b"),
+        Rule("Spaces before and after the text are kept", " abc ", bad=True),
+        Rule("<code>Char&nbsp;(&nbsp;202&nbsp;)</code> is passed on, but this plug-in's Code 128 font has no "
+             "character for it: the barcode does not scan (use <code>Quen_Code128</code> for FNC1)", FNC1 + "0112",
+             bad=True),
+        Rule("A character the font lacks is passed on: the barcode does not scan", "Grüße", bad=True),
+        _over(255, "A"),
+    ],
+    "Quen_Code128c": [
+        Rule("Digits, two per symbol character", "12345678"),
+        Rule("Every other character is dropped", "12-34 56", bad=True),
+        Rule("An odd number of digits gets a 0 at the end", "12345", bad=True),
+        Rule("No digits: a barcode without data", "abc", bad=True),
+        _over(255),
+    ],
+    "Quen_I2of5": [
+        Rule("Digits, in pairs", "1234567890"),
+        Rule("An odd number of digits gets a 0 in front", "12345", bad=True),
+        Rule("Every other character is dropped", "12-34 56 AB", bad=True),
+        Rule("No digits: only the start and stop characters", "abc", bad=True),
+        _over(255),
+    ],
+    "Quen_I2of5Mod10": [
+        Rule("The check digit is added; with it the count is even, so no 0 is needed", "1234567"),
+        Rule("An even count gets a 0 in front, then the check digit", "123456", bad=True),
+        Rule("A check digit already in the parameter is taken as data and another is added", "12345670",
+             bad=True),
+        Rule("No digits: the number 00", "abc", bad=True),
+        _over(255),
+    ],
+    "Quen_Codabar": [
+        Rule("Digits and <code>$ + - / . :</code>, framed by A and B", "$19.99"),
+        Rule("Spaces before and after the text are removed", "  123  "),
+        Rule("Every other character is dropped, spaces inside and the letters A to D included", "A1 B2",
+             bad=True),
+        _over(512),
+    ],
+    "Quen_Code39": [
+        Rule("Capitals, digits, space and <code>- . $ / + %</code>", "CODE 39"),
+        Rule("Small letters become capitals", "code39"),
+        Rule("Other characters are passed on: the font draws a block and the barcode does not scan", "a_b",
+             bad=True),
+        Rule("A <code>*</code> in the data is passed on, and scanners stop at it", "AB*CD", bad=True),
+        _EMPTY, _over(512),
+    ],
+    "Quen_Code39Mod43": [
+        Rule("The modulo-43 check character is added", "CODE39"),
+        Rule("Small letters become capitals", "code 39"),
+        Rule("Characters outside Code 39 are dropped and not counted", "A_B", bad=True),
+        Rule("Nothing valid: the check character 0 alone", "_", bad=True),
+        _EMPTY, _over(512),
+    ],
+    "Quen_Postnet": [
+        Rule("ZIP code, ZIP+4 or delivery point, with the check digit added", "12345-6789"),
+        Rule("The number of digits is not checked", "1234", bad=True),
+        Rule("No digits: the frame bars and the check digit 0", "ABC", bad=True),
+        _EMPTY, _over(512),
+    ],
+    "Quen_EAN8": [
+        Rule("7 digits: the check digit is added", "1234567"),
+        Rule("8 digits with the right check digit", "12345670"),
+        Rule("A wrong check digit is replaced", "12345679", bad=True),
+        Rule("Digits after the 8th are ignored", "1234567012345", bad=True),
+        Rule("Fewer than 7 digits: the number 0005000 instead", "123", bad=True),
+        _EMPTY, _over(512),
+    ],
+    "Quen_EAN13": [
+        Rule("12 digits: the check digit is added", "590123412345"),
+        Rule("13 digits with the right check digit", "5901234123457"),
+        Rule("A wrong check digit is replaced", "5901234123450", bad=True),
+        Rule("Dashes and spaces are dropped, as in an ISBN", "978-3-16-148410-0"),
+        Rule("A leading 0: the UPC-A number in EAN-13 form", "0036000291452"),
+        Rule("14 or 15 digits: a 2-digit add-on", "590123412345712"),
+        Rule("17 or 18 digits: a 5-digit add-on", "590123412345752495"),
+        Rule("No digits: the number 0000000000000 instead", "abc", bad=True),
+        Rule("11 digits: the number 0000000000000 instead", "12345678901", bad=True),
+        Rule("16 digits: the number 0000000000000 instead, not the first 12", "1234567890123456", bad=True),
+        Rule("19 digits or more: the number 0000000000000 instead", "1234567890123456789", bad=True),
+        _EMPTY, _over(512),
+    ],
+    "Quen_UPCa": [
+        Rule("11 digits: the check digit is added; the first digit is the number system", "03600029145"),
+        Rule("12 digits with the right check digit", "036000291452"),
+        Rule("A wrong check digit is replaced", "036000291459", bad=True),
+        Rule("Any digit may be the number system digit", "53600029145"),
+        Rule("13 or 14 digits: a 2-digit add-on", "0360002914512"),
+        Rule("16 or 17 digits: a 5-digit add-on", "0360002914552495"),
+        Rule("No digits: the number 00000000000 instead", "abc", bad=True),
+        Rule("15 digits: the number 00000000000 instead", "036000291452123", bad=True),
+        _EMPTY, _over(512),
+    ],
+    "Quen_MSI": [
+        Rule("Digits, with the modulo-10 check digit", "1234567"),
+        Rule("Every other character is dropped", "12-34", bad=True),
+        Rule("No digits: the check digit 0 alone", "abc", bad=True),
+        _EMPTY, _over(512),
+    ],
+    "Quen_UPCe": [
+        Rule("6 digits: number system 0, the check digit is added", "123456"),
+        Rule("7 digits: the number system digit and the 6 digits", "0123456"),
+        Rule("8 digits with the right check digit", "01234565"),
+        Rule("A wrong check digit is replaced", "01234569", bad=True),
+        Rule("Number system 1", "1123456"),
+        Rule("A number system other than 0 and 1 is not refused", "2123456", bad=True),
+        Rule("A UPC-A number with a UPC-E form is compressed", "042100005264"),
+        Rule("A UPC-A number without a UPC-E form: a UPC-A symbol", "12345678901", bad=True),
+        Rule("11 digits are always a UPC-A number, also when they were meant as UPC-E and an add-on",
+             "01234565123", bad=True),
+        Rule("With a 2-digit add-on (13 or 14 digits of a UPC-A number)", "04210000526412"),
+        Rule("Another number of digits (here 10): the empty text", "0123456000", bad=True),
+        Rule("Only the first 20 characters are looked at", "0 4 2 1 0 0 0 0 5 2 6 4", bad=True),
+        _EMPTY, _over(512),
+    ],
+    "Quen_Uni_C128": [
+        Rule("ASCII text, code sets chosen automatically", "Hello, World 123"),
+        Rule("<code>|</code> ends the data: what follows is the tilde option, not data", "SKU|42", bad=True),
+        Rule("<code>~</code> and three digits is the character with that code: <code>~123</code> is "
+             "<code>{</code>", "AB~123X", bad=True),
+        Rule("<code>~126</code> is a tilde", "A~126B"),
+        Rule("A tilde without three digits after it is kept as a tilde", "A~B"),
+        Rule("<code>~202</code> is FNC1", "~2020112345678901231"),
+        Rule("<code>Char&nbsp;(&nbsp;202&nbsp;)</code> is FNC1 too", FNC1 + "0112345678901231"),
+        Rule("<code>~212</code> to <code>~218</code>: FNC1, and the identifier's length for "
+             "<code>Quen_Uni_C128HR</code>", "~2180123456789"),
+        Rule("<code>~197</code> is FNC2", "~197AB"),
+        Rule("<code>~mNN</code>: the GS1 check digit of the NN digits before it", "123~m0345"),
+        Rule("With escapes off (<code>|0</code>) a tilde is data", "a~b|0"),
+        Rule("Characters above <code>Char&nbsp;(&nbsp;126&nbsp;)</code> other than the markers are dropped",
+             "Grüße €", bad=True),
+        _low_byte(), _first_512("A"), _over(2048, "A"), _EMPTY,
+    ],
+    "Quen_Uni_C128A": [
+        Rule("Capitals, digits and punctuation in set A", "CODE128A"),
+        Rule("<code>|</code> is data", "A|B"),
+        Rule("Small letters are control characters in set A", "abc", bad=True),
+        Rule("Characters below <code>Char&nbsp;(&nbsp;32&nbsp;)</code> are dropped", "A" + TAB + "B", bad=True),
+        _first_512("A"), _over(2048, "A"), _EMPTY,
+    ],
+    "Quen_Uni_C128B": [
+        Rule("Printable ASCII in set B", "Code 128b"),
+        Rule("<code>|</code> is data", "SKU|42"),
+        Rule("Characters beyond <code>Char&nbsp;(&nbsp;138&nbsp;)</code> are dropped", "Straße", bad=True),
+        _first_512("A"), _over(2048, "A"), _EMPTY,
+    ],
+    "Quen_Uni_C128C": [
+        Rule("Digits, two per symbol character", "123456"),
+        Rule("An odd number of digits gets a 0 in front", "12345", bad=True),
+        Rule("Every other character is dropped", "12a34", bad=True),
+        _first_512(), _over(2048), _EMPTY,
+    ],
+    "Quen_Uni_UCC128": [
+        Rule("Application identifiers and data: the FNC1 in front is added", "0112345678901231"),
+        Rule("<code>~202</code> ends a variable-length field", "0112345678901231~20210ABC123"),
+        Rule("Data that starts with FNC1 gets no second one", FNC1 + "0112345678901231"),
+        Rule("Parentheses are encoded as data", "(01)12345678901231", bad=True),
+        Rule("<code>|</code> is data", "10ABC|1", bad=True),
+        Rule("Data that starts with one of the markers <code>Char&nbsp;(&nbsp;212&nbsp;)</code> to "
+             "<code>Char&nbsp;(&nbsp;218&nbsp;)</code> gets no FNC1 of its own", chr(212) + "0112345678901231"),
+        _over(2048), _EMPTY,
+    ],
+    "Quen_Uni_Postnet": [
+        Rule("Digits, with the check digit", "12345-6789"),
+        Rule("<code>|0</code>: without the check digit", "12345-6789|0"),
+        Rule("The number of digits is not checked", "1234", bad=True),
+        Rule("No digits: the frame bars and the check digit 0", "abc", bad=True),
+        _over(2048), _EMPTY,
+    ],
+    "Quen_Uni_Planet": [
+        Rule("Digits, with the check digit", "12345678901"),
+        Rule("<code>|0</code>: without the check digit", "12345678901|0"),
+        Rule("No digits: the empty text", "abc", bad=True),
+        _over(2048), _EMPTY,
+    ],
+    "Quen_Uni_C128HR": [
+        Rule("FNC1 and a GS1 identifier: the identifier in parentheses", "~2020112345678901231"),
+        Rule("<code>Char&nbsp;(&nbsp;218&nbsp;)</code>: an identifier of 8 digits", chr(218) + "0123456789"),
+        Rule("A marker for more digits than follow falls back to 2", chr(218) + "0123", bad=True),
+        Rule("Control characters become spaces", "A" + TAB + "B", bad=True),
+        Rule("<code>|0</code>: escapes off, the tilde is printed", "~202|0"),
+        _over(2048), _EMPTY,
+    ],
+    "Quen_Uni_C39": [
+        Rule("Ratio 2 (default), no check character", "A1"),
+        Rule("Ratio 2.5", "A1|2.5"),
+        Rule("Ratio 3", "A1|3"),
+        Rule("Any other ratio is 2", "A1|4", bad=True),
+        Rule("A decimal comma is not read: <code>2,5</code> is 2", "A1|2,5", bad=True),
+        Rule("<code>||1</code>: the check character, at the default ratio", "A1||1"),
+        Rule("Small letters become capitals", "a-1"),
+        Rule("Characters outside Code 39, <code>*</code> included, are dropped", "A*B#C", bad=True),
+        _first_512("A"), _over(2048), _EMPTY,
+    ],
+    "Quen_Uni_I2of5": [
+        Rule("Digits at ratio 2, no check digit", "123456"),
+        Rule("An odd number of digits gets a 0 in front", "12345", bad=True),
+        Rule("<code>||1</code>: the check digit", "1234||1"),
+        Rule("Ratio 3", "123456|3"),
+        Rule("Any other ratio is 2", "123456|5", bad=True),
+        Rule("Every other character is dropped", "12-34-56", bad=True),
+        Rule("No digits: the start and stop pattern only", "abc", bad=True),
+        _over(2048), _EMPTY,
+    ],
+    "Quen_Uni_MSI": [
+        Rule("Digits with the check digit, ratio 2", "1234"),
+        Rule("<code>||0</code>: without the check digit", "1234||0"),
+        Rule("Ratio 2.5", "1234|2.5"),
+        Rule("Every other character is dropped", "12-34", bad=True),
+        Rule("No digits: the empty text", "abc", bad=True),
+        _over(2048), _EMPTY,
+    ],
+    "Quen_Uni_Codabar": [
+        Rule("Digits and <code>- $ : / . +</code>, start A and stop B", "1234"),
+        Rule("Ratio 3, start C, stop D", "12-34|3|C|D"),
+        Rule("Start and stop must be capitals A to D; anything else is A", "$19.99|2.5|a|d", bad=True),
+        Rule("A letter A to D in the data is drawn as a start/stop character", "1B2", bad=True),
+        Rule("Other characters are dropped", "12 34#", bad=True),
+        _over(2048), _EMPTY,
+    ],
+    "Quen_Uni_OneCode": [
+        Rule("Tracking code (20 digits) <code>|</code> routing code (11 digits)",
+             "01234567094987654321|01234567891"),
+        Rule("Routing code of 5 digits", "00040123456200800001|12345"),
+        Rule("Routing code of 9 digits", "00040123456200800001|123456789"),
+        Rule("Tracking code only; spaces and dashes are ignored", "0004 0123 4562 0080 0001"),
+        Rule("Any other number of digits: the error text", "12345", bad=True),
+        Rule("21 digits: the error text", "000401234562008000012", bad=True),
+        Rule("No digits: the error text", "abc", bad=True),
+        Rule("A second digit above 4 (the barcode identifier) is encoded without a complaint",
+             "00940123456200800001", bad=True),
+        _over(2048), _EMPTY,
+    ],
+    # The classic plug-in.
+    "Quen-PluginVersion": [Rule("The parameter is not read", "anything")],
+    "Quen-Code128": [
+        Rule("As <code>Quen_Code128</code>", "ABC 1234"),
+        Rule("FNC1 for GS1-128: <code>Char&nbsp;(&nbsp;202&nbsp;)</code>", FNC1 + "0112345678901231"),
+        Rule("Letters with accents are dropped", "Grüße", bad=True),
+        _over(255, "A"),
+        Rule("Empty parameter: the result is left as it was (empty in a new calculation)", ""),
+    ],
+    "Quen-Code128a": [
+        Rule("As <code>Quen_Code128a</code>", "CODE 128A"),
+        Rule("Small letters: the control characters of set A", "abc", bad=True),
+        _over(255, "A"),
+    ],
+    "Quen-Code128b": [
+        Rule("As <code>Quen_Code128b</code>", "Code 128b"),
+        Rule("A character the font lacks is passed on: the barcode does not scan", "Grüße", bad=True),
+        _over(255, "A"),
+    ],
+    "Quen-Code128c": [
+        Rule("As <code>Quen_Code128c</code>", "12345678"),
+        Rule("An odd number of digits gets a 0 at the end", "12345", bad=True),
+        _over(255),
+    ],
+    "Quen-Postnet": [
+        Rule("As <code>Quen_Postnet</code>", "12345"),
+        Rule("The number of digits is not checked", " 123", bad=True),
+        _over(255),
+    ],
+    "Quen-I2of5": [
+        Rule("As <code>Quen_I2of5</code>", "1234567890"),
+        Rule("An odd number of digits gets a 0 in front", "12345", bad=True),
+        _over(255),
+    ],
+    "Quen-I2of5Mod10": [
+        Rule("As <code>Quen_I2of5Mod10</code>", "1234567"),
+        Rule("Every other character is dropped", "12-34-56", bad=True),
+        _over(255),
+    ],
+    "Quen-Code39": [
+        Rule("Spaces around the text are removed, small letters become capitals", " code 39 "),
+        Rule("Other characters are passed on: the barcode does not scan", "a_b", bad=True),
+        Rule("Only spaces: a barcode without data", "   ", bad=True),
+        _over(255),
+    ],
+    "Quen-Code39Mod43": [
+        Rule("The check character is added; outer spaces are neither printed nor counted", " code39 "),
+        Rule("Characters outside Code 39 are dropped", "A_B", bad=True),
+        _over(255),
+    ],
+    "Quen-Codabar": [
+        Rule("As <code>Quen_Codabar</code>", "12-34.5"),
+        Rule("Letters are dropped", "A1B2", bad=True),
+        _over(255),
+    ],
+    "Quen-EAN8": [
+        Rule("7 digits, also with spaces around them", " 1234567 "),
+        Rule("8 digits, the check digit included: the empty text", "12345670", bad=True),
+        Rule("Fewer than 7 digits: the empty text", "123456", bad=True),
+        _over(255),
+    ],
+    "Quen-EAN13": [
+        Rule("12 digits", "123456789012"),
+        Rule("14 digits: a 2-digit add-on", "12345678901212"),
+        Rule("16 digits: the first 12, no add-on", "1234567890123456", bad=True),
+        Rule("11 digits: an incomplete barcode", "12345678901", bad=True),
+        Rule("No digits: an incomplete barcode", "abc", bad=True),
+        _over(255),
+    ],
+    "Quen-UPCa": [
+        Rule("11 digits", "03600029145"),
+        Rule("13 digits: a 2-digit add-on", "0360002914512"),
+        Rule("19 digits: the first 11, no add-on", "0360002914599999999", bad=True),
+        Rule("5 digits: an incomplete barcode", "12345", bad=True),
+        _over(255),
+    ],
+    "Quen-MSI": [
+        Rule("Odd number of digits: the same check digit as <code>Quen_MSI</code>", "1234567"),
+        Rule("Even number of digits: another check digit than <code>Quen_MSI</code>", "1234", bad=True),
+        Rule("No digits: the check digit 0 alone", "abc", bad=True),
+        _over(255),
+    ],
+    "Quen-Code128HR": [
+        Rule("As <code>Quen_Code128HR</code>", FNC1 + "0112345678901231"),
+        Rule("Control characters become spaces", "A" + TAB + "B", bad=True),
+        _over(255, "A"),
+    ],
+}
+
+# The module sizes each function's symbology asks for, by the names of the size guide's
+# targets (build_reference.MODULE_TARGETS, by position).
+SIZE_TARGETS = {
+    "ean": [0, 1, 2],
+    "linear": [3, 4],
+    "gs1": [3, 4, 5],
+    "postnet": [6],
+    "imb": [7, 8],
+}
+
+
+def size_kind(name):
+    """Which module targets apply to a function, or None for the text functions."""
+    if name.endswith("HR") or name.endswith("PluginVersion"):
+        return None
+    if any(k in name for k in ("EAN", "UPC")):
+        return "ean"
+    if any(k in name for k in ("Postnet", "Planet")):
+        return "postnet"
+    if name.endswith("OneCode"):
+        return "imb"
+    if "128" in name:
+        return "gs1"
+    return "linear"
+
+
+# The Universal options tried, each with its result.
+OPTION_RULES = [
+    ("Quen_Uni_C39", Rule("Ratio 2, the default", "CODE39")),
+    ("Quen_Uni_C39", Rule("Ratio 2.5", "CODE39|2.5")),
+    ("Quen_Uni_C39", Rule("Ratio 3", "CODE39|3")),
+    ("Quen_Uni_C39", Rule("Ratio 1.5: not one of the three, so 2", "CODE39|1.5", bad=True)),
+    ("Quen_Uni_C39", Rule("Ratio 2,5 with a comma: read as 2", "CODE39|2,5", bad=True)),
+    ("Quen_Uni_C39", Rule("Check character on", "CODE39||1")),
+    ("Quen_Uni_C39", Rule("Check flag <code>yes</code>: not a number, so 0 (off)", "CODE39||yes", bad=True)),
+    ("Quen_Uni_I2of5", Rule("Check digit on, ratio 2.5", "1234|2.5|1")),
+    ("Quen_Uni_MSI", Rule("Check digit off (it is on by default)", "1234||0")),
+    ("Quen_Uni_Postnet", Rule("Check digit off (field 2 here)", "12345|0")),
+    ("Quen_Uni_C128", Rule("Tilde escapes on, the default: <code>~065</code> is A", "X~065X")),
+    ("Quen_Uni_C128", Rule("Tilde escapes off: the tilde and the digits are data", "X~065X|0")),
+    ("Quen_Uni_Codabar", Rule("Start A and stop B, the defaults", "1234")),
+    ("Quen_Uni_Codabar", Rule("Start D and stop C", "1234|2|D|C")),
+    ("Quen_Uni_Codabar", Rule("A small letter is no start character: A", "1234|2|d|c", bad=True)),
+    ("Quen_Uni_Codabar", Rule("Only the first character of the field counts", "1234|2|Cat|Dog")),
+    ("Quen_Uni_C128C", Rule("No options: <code>|</code> and what follows are dropped as non-digits, the digits "
+                            "after it kept", "1234|1", bad=True)),
+]
+
+GS1 = """
+<p>GS1-128 (UCC/EAN-128) is Code 128 with an FNC1 as its first character,
+followed by GS1 application identifiers (AI) and their data, written without
+parentheses. After an identifier whose data has a variable length (such as
+10, the batch or lot), another FNC1 separates it from the next identifier;
+none is needed after the last one or after fixed-length data such as the
+GTIN (01).</p>
+<table class="grid">
+<tr><th>Function</th><th>FNC1</th><th>In a FileMaker formula</th></tr>
+<tr><td>Quen_Code128, Quen-Code128</td><td>the character 202 (&Ecirc;) or 230
+(&aelig;)</td><td><code>Quen_Code128 ( Char ( 202 ) &amp; "0112345678901231" )</code></td></tr>
+<tr><td>Quen_Uni_C128</td><td>the escape <code>~202</code> or the character
+202; <code>~212</code> to <code>~218</code> (or the characters 212 to 218) are
+an FNC1 that also tells Quen_Uni_C128HR that 2 to 8 identifier digits follow;
+<code>~197</code> is FNC2</td><td><code>Quen_Uni_C128 ( "~2020112345678901231" )</code></td></tr>
+<tr><td>Quen_Uni_UCC128</td><td>the first one is added; write the others as
+<code>~202</code></td><td><code>Quen_Uni_UCC128 ( "0112345678901231~20210ABC123" )</code></td></tr>
+</table>
+<p>Tilde escapes (Quen_Uni_C128 and Quen_Uni_C128HR unless turned off, and
+always in Quen_Uni_UCC128): <code>~</code> and three digits stand for the
+character with that code; <code>~mNN</code> stands for the GS1 modulo-10
+check digit of the NN digits before it (<code>~m00</code>: of all of them).
+The human-readable functions print the identifiers in parentheses.</p>
+"""
+
+GS1_RULES = [
+    ("Quen_Code128", Rule("GTIN (01): FNC1 as <code>Char ( 202 )</code>", FNC1 + "0112345678901231")),
+    ("Quen_Code128", Rule("GTIN and lot: no FNC1 needed after the fixed-length GTIN",
+                          FNC1 + "011234567890123110ABC")),
+    ("Quen_Code128", Rule("Lot (10), FNC1, then serial (21)", FNC1 + "10ABC" + FNC1 + "21XYZ")),
+    ("Quen_Code128", Rule("Without the FNC1: plain Code 128, not GS1", "0112345678901231", bad=True)),
+    ("Quen_Code128", Rule("Parentheses typed: encoded as data, not GS1", "(01)12345678901231", bad=True)),
+    ("Quen_Code128HR", Rule("The line to print under it", FNC1 + "10ABC" + FNC1 + "21XYZ")),
+    ("Quen_Uni_C128", Rule("FNC1 as <code>~202</code>", "~2020112345678901231")),
+    ("Quen_Uni_C128", Rule("GTIN whose check digit is computed with <code>~m13</code>", "~202011234567890123~m13")),
+    ("Quen_Uni_C128", Rule("FNC1 as <code>~202</code>, with tilde escapes off: not an FNC1", "~2020112|0",
+                           bad=True)),
+    ("Quen_Uni_UCC128", Rule("The first FNC1 is added", "0112345678901231")),
+    ("Quen_Uni_UCC128", Rule("Lot (10), <code>~202</code>, serial (21)", "10ABC~20221XYZ")),
+    ("Quen_Uni_C128HR", Rule("The line to print under it", "~20210ABC~20221XYZ")),
+    ("Quen_Uni_C128HR", Rule("<code>~214</code>: a 4-digit identifier (3101, net weight)", "~2143101001234")),
 ]

@@ -4,7 +4,10 @@
 #include <memory>
 
 #include "classic_host.h"
+#include "explanations.h"
 #include "fmx/host.h"
+#include "plugin_module.h"
+#include "plugin_output.h"
 #include "unicode.h"
 
 namespace quensim {
@@ -24,8 +27,15 @@ std::unique_ptr<ClassicModule> start(const std::string& path)
         std::cerr << "quen: cannot load the classic plug-in: " << error << "\n";
         return nullptr;
     }
-    if (const auto answer = module->startup(kClassicInterfaceVersion); answer != kClassicInterfaceVersion) {
-        std::cerr << "quen: the classic plug-in refused to start (answer " << answer << ")\n";
+    const auto answer = [&] {
+        const PlugInOutput output;
+        return module->startup(kClassicInterfaceVersion);
+    }();
+    if (answer != kClassicInterfaceVersion) {
+        if (const auto found = module_interface(*module); found == Interface::Current)
+            std::cerr << "quen: " << other_interface_reason(path, found) << "\n";
+        else
+            std::cerr << "quen: the classic plug-in refused to start (answer " << answer << ")\n";
         return nullptr;
     }
     return module;
@@ -46,6 +56,18 @@ void print_bytes(const std::string& bytes, bool codes)
     std::cout << line << "\n";
 }
 
+// A name that is not registered: the nearest names of both plug-ins.
+void suggest_names(const ClassicModule& module, const std::string& typed)
+{
+    std::vector<std::string> names;
+    for (std::uint32_t n = 0; n < quen::classic::kFunctionCount; ++n)
+        names.push_back(utf16_to_utf8(module.string(quen::classic::kFirstFunctionNameString + n)));
+    for (auto& name : current_function_names(default_module_path()))
+        names.push_back(std::move(name));
+    if (const auto hint = suggestion(typed, names); !hint.empty())
+        std::cerr << "quen: " << hint << "\n";
+}
+
 }  // namespace
 
 int run_classic_function(const ClassicFunctionRequest& request)
@@ -57,15 +79,18 @@ int run_classic_function(const ClassicFunctionRequest& request)
     const int number = module->function_number(utf8_to_utf16(request.function));
     if (number < 0) {
         std::cerr << "quen: " << request.function << " is not a function of the classic plug-in\n";
+        suggest_names(*module, request.function);
         return kExitUsage;
     }
     std::string parameter;
-    if (!fmxhost::encode_native(request.parameter, parameter))
-        std::cerr << "quen: the parameter has characters without a native code; they are passed as \"?\"\n";
+    fmxhost::encode_native(request.parameter, parameter);
+    print_notes(classic_parameter_notes(request.function, request.parameter));
     fail_memory_at(request.failMemory);
-    const std::string result = module->call(static_cast<std::uint32_t>(number), parameter);
+    const std::string result = [&] {
+        const PlugInOutput output;
+        return module->call(static_cast<std::uint32_t>(number), parameter);
+    }();
     fail_memory_at(0);
-    std::cout.flush();
     print_bytes(result, request.codes);
     return kExitOk;
 }

@@ -164,8 +164,10 @@ std::string default_classic_module_path()
 {
     if (const char* path = std::getenv("QUEN_CLASSIC_MODULE"); path != nullptr && *path != '\0')
         return path;
-    return built_in_path(QUEN_DEFAULT_CLASSIC_MODULE);
+    return built_classic_module_path();
 }
+
+std::string built_classic_module_path() { return built_in_path(QUEN_DEFAULT_CLASSIC_MODULE); }
 
 std::u16string ClassicModule::string(unsigned id) const { return module_string(handle_, id); }
 

@@ -73,5 +73,7 @@ private:
 // Where the classic plug-in module was built, unless QUEN_CLASSIC_MODULE says
 // otherwise.
 std::string default_classic_module_path();
+// Where the classic plug-in module was built.
+std::string built_classic_module_path();
 
 }  // namespace quensim

@@ -9,6 +9,11 @@
 #else
 #  include <dlfcn.h>
 
+#  include <filesystem>
+#  include <fstream>
+#  include <iterator>
+#  include <string_view>
+
 #  include "windows_standin.h"
 #endif
 
@@ -77,8 +82,79 @@ std::string built_in_path(const std::string& path)
 
 #else
 
+namespace {
+
+// A sanitizer a module may be built with, by a symbol every module built with
+// it refers to, and whether this program was built with it too.
+struct Sanitizer {
+    std::string_view name;
+    std::string_view symbol;
+    std::string_view preset;
+    bool here;
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#  if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#  else
+constexpr bool kAddressSanitizer = false;
+#  endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+#if defined(__SANITIZE_THREAD__)
+constexpr bool kThreadSanitizer = true;
+#elif defined(__has_feature)
+#  if __has_feature(thread_sanitizer)
+constexpr bool kThreadSanitizer = true;
+#  else
+constexpr bool kThreadSanitizer = false;
+#  endif
+#else
+constexpr bool kThreadSanitizer = false;
+#endif
+
+constexpr std::array<Sanitizer, 2> kSanitizers = {{
+    {"AddressSanitizer", "__asan_init", "dev", kAddressSanitizer},
+    {"ThreadSanitizer", "__tsan_init", "tsan", kThreadSanitizer},
+}};
+
+// The simulator built beside the module (<build>/simulator/quen for
+// <build>/host/Quenlix.so), or the one of the preset's build folder.
+std::string matching_simulator(const std::string& path, std::string_view preset)
+{
+    std::error_code error;
+    const auto build = std::filesystem::absolute(path, error).parent_path().parent_path();
+    const auto beside = build / "simulator" / "quen";
+    if (!error && std::filesystem::is_regular_file(beside, error))
+        return beside.string();
+    return "build/" + std::string(preset) + "/simulator/quen";
+}
+
+// Why the module cannot be loaded into this program: it needs the runtime of
+// a sanitizer this program was built without, which would end the process
+// from within dlopen. The empty text when nothing stands in the way.
+std::string sanitizer_mismatch(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    const std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    for (const auto& s : kSanitizers)
+        if (!s.here && content.find(s.symbol) != std::string::npos)
+            return path + " was built with " + std::string(s.name) + " (the " + std::string(s.preset) +
+                   " preset) and needs its runtime, which this quen lacks: call it with the quen of its own build, " +
+                   matching_simulator(path, s.preset);
+    return {};
+}
+
+}  // namespace
+
 void* load_module(const std::string& path, std::string& error)
 {
+    if (error = sanitizer_mismatch(path); !error.empty())
+        return nullptr;
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr)
         error = dlerror();

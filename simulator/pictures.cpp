@@ -1,6 +1,8 @@
 #include "pictures.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include "quenlix/drawing/fonts.h"
@@ -18,11 +20,21 @@ bool fail(const std::string& message)
     return false;
 }
 
-bool write_text_file(const std::string& path, const std::string& content)
+// Writes content to the file at path; false, with the system's reason in
+// error, when the file cannot be opened or written.
+bool write_text_file(const std::string& path, const std::string& content, std::string& error)
 {
-    std::ofstream out(path, std::ios::binary);
-    out << content;
-    return static_cast<bool>(out.flush());
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        error = std::strerror(errno);
+        return false;
+    }
+    const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
+    const int writeError = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed)
+        error = std::strerror(written ? errno : writeError);
+    return written && closed;
 }
 
 bool draw_pictures(const std::string& function, const std::string& bytes, quen::draw::Font font,
@@ -33,8 +45,9 @@ bool draw_pictures(const std::string& function, const std::string& bytes, quen::
         return fail("cannot draw the result of " + function + ": " + drawing.error());
 
     bool ok = true;
-    if (request.svg && !write_text_file(*request.svg, quen::draw::to_svg(*drawing)))
-        ok = fail("cannot write " + *request.svg);
+    std::string reason;
+    if (request.svg && !write_text_file(*request.svg, quen::draw::to_svg(*drawing), reason))
+        ok = fail("cannot write " + *request.svg + ": " + reason);
     if (request.png) {
         std::string error;
         if (!quen::draw::write_png(quen::draw::render(*drawing, kPixelsPerModule), *request.png, &error))

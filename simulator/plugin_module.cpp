@@ -62,11 +62,15 @@ std::intptr_t PluginModule::send(std::uint8_t message, std::uint8_t parm1)
     return b.result;
 }
 
+std::u16string PluginModule::string(unsigned id) const { return module_string(handle_, id); }
+
 std::string default_module_path()
 {
     if (const char* path = std::getenv("QUEN_MODULE"); path != nullptr && *path != '\0')
         return path;
-    return built_in_path(QUEN_DEFAULT_MODULE);
+    return built_module_path();
 }
+
+std::string built_module_path() { return built_in_path(QUEN_DEFAULT_MODULE); }
 
 }  // namespace quensim

@@ -26,6 +26,9 @@ public:
     std::u16string get_string(std::uint8_t number, std::int32_t capacity = 1024);
     // Any message with an otherwise empty call block; answers the result field.
     std::intptr_t send(std::uint8_t message, std::uint8_t parm1 = 0);
+    // String id of the module's string table, read as the system reads it,
+    // without a message to the plug-in.
+    std::u16string string(unsigned id) const;
 
 private:
     PluginModule(void* handle, fmx::ExternCallProc entry) : handle_(handle), entry_(entry) {}
@@ -37,5 +40,7 @@ private:
 
 // Where the current plug-in module was built, unless QUEN_MODULE says otherwise.
 std::string default_module_path();
+// Where the current plug-in module was built.
+std::string built_module_path();
 
 }  // namespace quensim

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iomanip>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -19,12 +20,19 @@
 #include "classic_command.h"
 #include "classic_host.h"
 #include "console.h"
+#include "explanations.h"
 #include "fmx/host.h"
 #include "pictures.h"
+#include "quenlix/classic_call_block.h"
 #include "plugin_module.h"
+#include "plugin_output.h"
 #include "stress.h"
 #include "unicode.h"
 #include "window_driver.h"
+
+#if !defined(_WIN32)
+#  include "windows_standin_host.h"
+#endif
 
 namespace {
 
@@ -45,12 +53,16 @@ constexpr const char* kUsage =
     "       quen --help";
 
 constexpr const char* kOptions =
-    "Calls FUNCTION of the plug-in (Quen- names: of the classic plug-in) with PARAMETER\n"
-    "through its entry point, as the host does, and prints the result.\n"
+    "Calls FUNCTION of the current plug-in (Quen_ names) or of the classic plug-in\n"
+    "(Quen- names) with PARAMETER through its entry point, as the host does, and\n"
+    "prints the result on standard output. What the plug-in writes there by itself\n"
+    "goes to standard error, marked \"plug-in: \"; notes on what the plug-in does\n"
+    "with the parameter (\"note: \") go there too.\n"
     "\n"
     "  --codes              print the result as decimal codes (the 8-bit codes handed over)\n"
     "  --units \"N N ...\"    give the parameter as decimal UTF-16 code units\n"
-    "  --module PATH        use another build of the plug-in module\n"
+    "  --module PATH        use another build of the plug-in module (the classic one for\n"
+    "                       Quen- functions, --preferences and --classic-string)\n"
     "  --svg FILE           draw the barcode the result makes in its font, as SVG\n"
     "  --png FILE           the same as a PNG picture, 3 pixels a module\n"
     "  --preview            the same in the terminal\n"
@@ -58,7 +70,8 @@ constexpr const char* kOptions =
     "                       (3 pixels a module, the function's font from the built fonts)\n"
     "  --font-size PX       with --font-png: pixels per em (16 pixels per em is 1 pixel a module)\n"
     "  --font-file PATH     with --font-png: set the result in this .ttf file instead\n"
-    "  --list               the registered functions with their prototypes\n"
+    "  --list               the functions of both plug-ins: the current plug-in's ids and\n"
+    "                       prototypes, the classic plug-in's numbers and names\n"
     "  --string N           string N of the plug-in, as the host asks for it\n"
     "  --classic-string N   string N of the classic plug-in's string table\n"
     "  --fail-memory N      classic plug-in: the Nth memory request from now fails\n"
@@ -72,10 +85,14 @@ constexpr const char* kOptions =
     "  --stress THREADS CALLS  call every function from THREADS threads at once, CALLS calls\n"
     "                       each, and compare each result with the same call on one thread\n"
     "  --seed N             with --stress: the seed of the parameters\n"
+    "  --                   what follows is the function and its parameter, even when it\n"
+    "                       starts with \"-\"\n"
     "  --help               print this help\n"
-    "  -h                   the same, in the function's place\n"
+    "  -h                   the same, in the function's place (as the parameter it is text)\n"
     "\n"
-    "Exit status: 0 done, 1 the function or a picture failed, 2 bad usage or an unknown function.";
+    "Exit status: 0 the function was called (whatever its result), 1 the module could not\n"
+    "be loaded or started, the function answered an error or a picture failed, 2 bad usage\n"
+    "or a function that is not registered.";
 
 constexpr unsigned kLargestStringRequest = 255;
 constexpr unsigned kLargestStringId = 65535;
@@ -114,9 +131,34 @@ bool is_classic_name(const std::string& function) { return function.rfind("Quen-
     std::exit(kExitUsage);
 }
 
+// The environment variables, with what they now stand for.
+std::string environment()
+{
+    const auto now = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0' ? std::string(" (now ") + value + ")" : std::string(" (not set)");
+    };
+    std::string out = "Environment:\n";
+    out += "  QUEN_MODULE          the current plug-in's module when --module is not given" + now("QUEN_MODULE") +
+           ";\n                       otherwise " + quensim::built_module_path() + "\n";
+    out += "  QUEN_CLASSIC_MODULE  the classic plug-in's module when --module is not given" +
+           now("QUEN_CLASSIC_MODULE") + ";\n                       otherwise " +
+           quensim::built_classic_module_path() + "\n";
+#if defined(_WIN32)
+    out += "  (the classic plug-in keeps its preferences in the Windows registry, HKEY_CURRENT_USER)\n";
+#else
+    out += "  QUEN_REGISTRY        the file that stands for the Windows registry, where the classic\n"
+           "                       plug-in keeps its preferences" + now("QUEN_REGISTRY") + ";\n"
+           "                       otherwise $XDG_CONFIG_HOME/quenlix/registry, or\n"
+           "                       ~/.config/quenlix/registry in the home folder; now " +
+           winstandin::registry_file() + "\n";
+#endif
+    return out;
+}
+
 [[noreturn]] void help()
 {
-    std::cout << kUsage << "\n\n" << kOptions << "\n";
+    std::cout << kUsage << "\n\n" << kOptions << "\n\n" << environment();
     std::exit(kExitOk);
 }
 
@@ -307,6 +349,67 @@ void print_result(const fmxhost::CallResult& r, bool codes)
     std::cout << line << "\n";
 }
 
+// The classic plug-in's functions by number, for --list; false, with a
+// message on stderr, when its module cannot be loaded.
+bool list_classic_functions()
+{
+    const std::string path = quensim::default_classic_module_path();
+    std::string error;
+    const auto module = quensim::ClassicModule::load(path, error);
+    if (!module) {
+        std::cerr << "quen: cannot load the classic plug-in: " << error << "\n";
+        return false;
+    }
+    std::cout << "\nClassic plug-in (number, name):\n";
+    for (unsigned n = 0; n < quen::classic::kFunctionCount; ++n)
+        std::cout << std::setw(4) << n << "  "
+                  << quensim::utf16_to_utf8(module->string(quen::classic::kFirstFunctionNameString + n)) << "\n";
+    return true;
+}
+
+void list_current_functions()
+{
+    std::cout << "Current plug-in (id, prototype):\n";
+    for (const auto& f : fmxhost::registered_functions())
+        std::cout << std::setw(4) << f.functionId << "  " << quensim::utf16_to_utf8(f.prototype) << "\n";
+}
+
+// A name that is not registered: the nearest names of both plug-ins.
+void suggest_names(const std::string& typed)
+{
+    std::vector<std::string> names;
+    for (const auto& f : fmxhost::registered_functions())
+        names.push_back(quensim::utf16_to_utf8(f.name));
+    for (auto& name : quensim::classic_function_names(quensim::default_classic_module_path()))
+        names.push_back(std::move(name));
+    if (const auto hint = quensim::suggestion(typed, names); !hint.empty())
+        std::cerr << "quen: " << hint << "\n";
+}
+
+int call(const Options& o, const fmxhost::RegisteredFunction& f)
+{
+    const std::u16string parameter = o.units ? *o.units : quensim::utf8_to_utf16(o.parameter.value_or(""));
+    quensim::print_notes(quensim::current_parameter_notes(o.function, parameter));
+    const auto result = [&] {
+        const quensim::PlugInOutput output;
+        return fmxhost::call_function(f, parameter);
+    }();
+    if (result.threw) {
+        std::cerr << "quen: " << o.function << " let an exception escape into the host\n";
+        return kExitFailed;
+    }
+    if (result.error != 0) {
+        std::cerr << "quen: " << o.function << " answered error " << result.error << "\n";
+        return kExitFailed;
+    }
+    print_result(result, o.codes);
+    if (result.kind == fmxhost::CallResult::Kind::Text)
+        quensim::print_notes(quensim::result_notes(o.function, parameter, result.text));
+    if (o.pictures.any() && !quensim::draw_result(o.function, result, o.pictures))
+        return kExitFailed;
+    return kExitOk;
+}
+
 int run(const Options& o)
 {
     if (o.classicString)
@@ -323,8 +426,15 @@ int run(const Options& o)
         std::cerr << "quen: cannot load the plug-in: " << error << "\n";
         return kExitFailed;
     }
-    if (const auto answer = module->init(kInterfaceVersion); answer != kInterfaceVersion) {
-        std::cerr << "quen: the plug-in refused to start (answer " << answer << ")\n";
+    const auto answer = [&] {
+        const quensim::PlugInOutput output;
+        return module->init(kInterfaceVersion);
+    }();
+    if (answer != kInterfaceVersion) {
+        if (const auto found = quensim::module_interface(*module); found == quensim::Interface::Classic)
+            std::cerr << "quen: " << quensim::other_interface_reason(o.module, found) << "\n";
+        else
+            std::cerr << "quen: the plug-in refused to start (answer " << answer << ")\n";
         return kExitFailed;
     }
     int status = kExitOk;
@@ -335,26 +445,16 @@ int run(const Options& o)
     } else if (o.string) {
         std::cout << quensim::utf16_to_utf8(module->get_string(static_cast<std::uint8_t>(*o.string))) << "\n";
     } else if (o.list) {
-        for (const auto& f : fmxhost::registered_functions())
-            std::cout << quensim::utf16_to_utf8(f.prototype) << "\n";
+        list_current_functions();
+        status = list_classic_functions() ? kExitOk : kExitFailed;
     } else if (const auto* f = fmxhost::find_function(quensim::utf8_to_utf16(o.function)); f == nullptr) {
         std::cerr << "quen: " << o.function << " is not a function of the plug-in\n";
+        suggest_names(o.function);
         status = kExitUsage;
     } else {
-        const std::u16string parameter = o.units ? *o.units : quensim::utf8_to_utf16(o.parameter.value_or(""));
-        const auto result = fmxhost::call_function(*f, parameter);
-        if (result.threw) {
-            std::cerr << "quen: " << o.function << " let an exception escape into the host\n";
-            status = kExitFailed;
-        } else if (result.error != 0) {
-            std::cerr << "quen: " << o.function << " answered error " << result.error << "\n";
-            status = kExitFailed;
-        } else {
-            print_result(result, o.codes);
-            if (o.pictures.any() && !quensim::draw_result(o.function, result, o.pictures))
-                status = kExitFailed;
-        }
+        status = call(o, *f);
     }
+    const quensim::PlugInOutput output;
     module->shutdown();
     return status;
 }

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "parameter_limits.h"
 #include "unicode.h"
 
 #if defined(_WIN32)
@@ -59,9 +60,9 @@ constexpr std::u16string_view kGs1 = u"0123456789012345678901234567890123456789(
 constexpr std::u16string_view kCode39 = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%*abc~";
 constexpr std::u16string_view kCodabar = u"0123456789$+-/.:ABCD abcd*";
 
-constexpr std::size_t kShort = 255;       // Code 128, Interleaved 2 of 5
-constexpr std::size_t kDedicated = 512;   // the other dedicated-font functions
-constexpr std::size_t kUniversal = 2048;  // the Universal font functions
+constexpr std::size_t kShort = kLimitShort;
+constexpr std::size_t kDedicated = kLimitDedicated;
+constexpr std::size_t kUniversal = kLimitUniversal;
 
 constexpr std::array<Draw, 30> kDraws = {{
     {u"Quen_PluginVersion", kText, kUniversal, Fields::None, {}},  // the parameter is not read
@@ -95,6 +96,11 @@ constexpr std::array<Draw, 30> kDraws = {{
     {u"Quen_Uni_Codabar", kCodabar, kUniversal, Fields::RatioStartStop, {}},
     {u"Quen_Uni_OneCode", kDigits, kUniversal, Fields::None, {20, 25, 29, 31}},
 }};
+
+// Every parameter drawn is within the function's limit, and the longest
+// drawn is the limit itself.
+static_assert(std::all_of(kDraws.begin() + 1, kDraws.end(),
+                          [](const Draw& d) { return parameter_limit(d.name) == d.limit; }));
 
 // For a function not in the table.
 constexpr Draw kAnyFunction{u"", kText, kUniversal, Fields::None, {}};

@@ -20,6 +20,9 @@ over the DevTools protocol, and checks that
 - every example the page shows as broken (a character its font lacks) is
   refused by the drawing library as well, and no scanner reads a barcode the
   page says does not scan;
+- every function's section has its table of input rules, with at least one
+  input the function does not take as typed, and every rule a computed
+  result;
 - every font, and its Ink variant, reads at 32 px (2 pixels a module): in the
   same browser, chromium_sizes.py sets a few of the page's results in each at
   every size from 8 to 64 px and prints the smallest size that reads.
@@ -414,6 +417,34 @@ ELEMENT_SCRIPT = """
 """
 
 
+RULES_SCRIPT = """
+(() => [...document.querySelectorAll('section.function')].map(section => {
+  const table = section.querySelector('table.rules');
+  const rows = table ? [...table.querySelectorAll('tr[data-rule]')] : [];
+  return {id: section.id, table: table ? table.dataset.rules : null, rows: rows.length,
+          bad: rows.filter(r => r.hasAttribute('data-bad')).length,
+          uncomputed: rows.filter(r => !r.dataset.computed || r.cells.length !== 4 ||
+                                       !r.cells[2].textContent.trim() || !r.cells[3].textContent.trim()).length};
+}))()
+"""
+
+
+def check_rules(browser):
+    """Each function's section answers what happens to input, bad input included."""
+    sections = browser.evaluate(RULES_SCRIPT)
+    problems = []
+    for section in sections:
+        name = section["id"].removeprefix("classic-")
+        if section["table"] != name:
+            problems.append(f"section {section['id']} has no table of input rules")
+        elif not section["bad"] and not name.endswith("PluginVersion"):
+            problems.append(f"the input rules of {name} show no input it does not take as typed")
+        if section["uncomputed"]:
+            problems.append(f"{section['uncomputed']} input rules of {name} have no computed result")
+    rules = sum(s["rows"] for s in sections)
+    return f"{len(sections)} functions with {rules} input rules", problems
+
+
 @dataclass
 class Outcome:
     name: str
@@ -509,6 +540,9 @@ def main():
             browser.open(page.as_uri())
             fonts_said, problems = check_fonts(browser, tables)
             failures += problems
+            rules_said, problems = check_rules(browser)
+            failures += problems
+            print(f"check_reference_page: {rules_said}")
             (artefacts / "page-top.png").write_bytes(browser.screenshot())
             browser.page("Emulation.setDeviceMetricsOverride", width=VIEWPORT[0], height=VIEWPORT[1],
                          deviceScaleFactor=SCALE, mobile=False)
