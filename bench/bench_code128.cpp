@@ -34,7 +34,7 @@ void Code128_plugin_ours(benchmark::State& state)
     const std::u16string parameter(data.begin(), data.end());
     const auto& function = quenbench::plugin_function("Quen_Code128");
     for (auto _ : state)
-        benchmark::DoNotOptimize(fmxhost::call_function_in_place(function, parameter).text.data());
+        benchmark::DoNotOptimize(fmxhost::call_function(function, parameter).text.data());
 }
 
 // zint's encode of the same data, reusing one symbol (its cheapest use).

@@ -127,11 +127,10 @@ void call_mix(const std::vector<fmxhost::RegisteredFunction>& functions, std::si
         const std::size_t k = (i + offset) % kMix.size();
         mix.push_back({functions[k], std::u16string(kMix[k].parameter)});
     }
-    // One round before the start: builds what the thread keeps for its calls,
-    // and shows every call of the mix answers (the version with a number, the
-    // encoders with a text).
+    // One round before the start shows every call of the mix answers (the
+    // version with a number, the encoders with a text).
     for (const OwnCall& call : mix) {
-        const auto& result = fmxhost::call_function_in_place(call.function, call.parameter);
+        const auto& result = fmxhost::call_function(call.function, call.parameter);
         const bool answered = result.kind == fmxhost::CallResult::Kind::Number ||
                               (result.kind == fmxhost::CallResult::Kind::Text && !result.text.empty());
         if (result.error != 0 || result.threw || !answered)
@@ -144,7 +143,7 @@ void call_mix(const std::vector<fmxhost::RegisteredFunction>& functions, std::si
     std::uint64_t calls = 0;
     while (!flags.stop.load(std::memory_order_relaxed)) {
         for (const OwnCall& call : mix)
-            benchmark::DoNotOptimize(fmxhost::call_function_in_place(call.function, call.parameter).text.data());
+            benchmark::DoNotOptimize(fmxhost::call_function(call.function, call.parameter).text.data());
         calls += mix.size();
     }
     figures.finished = Clock::now();

@@ -72,7 +72,7 @@ void plugin_per_unit(std::size_t n)
         const std::u16string parameter(data.begin(), data.end());
         const auto& function = plugin_function("Quen_Uni_C128");
         for (auto _ : state)
-            benchmark::DoNotOptimize(fmxhost::call_function_in_place(function, parameter).text.data());
+            benchmark::DoNotOptimize(fmxhost::call_function(function, parameter).text.data());
     });
 }
 

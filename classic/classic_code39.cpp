@@ -2,6 +2,7 @@
 // modulo-43 check character.
 
 #include "classic_text.h"
+#include "quenlix/check_digits.h"
 #include "quenlix/code39.h"
 #include "quenlix/text_helpers.h"
 
@@ -12,8 +13,6 @@ namespace {
 ResultArea g_code39;
 ResultArea g_code39Mod43;
 
-int printed(int upper) { return upper == ' ' ? quen::code39::kSpaceSymbol : upper; }
-
 }  // namespace
 
 char* ClassicCode39(const char* input)
@@ -21,7 +20,7 @@ char* ClassicCode39(const char* input)
     g_code39.clear();
     g_code39.push(kCode39StartStop);
     for (const char c : trimmed(input))
-        g_code39.push(printed(quen::toupper(static_cast<unsigned char>(c))));
+        g_code39.push(quen::code39::printed(quen::toupper(static_cast<unsigned char>(c))));
     g_code39.push(kCode39StartStop);
     return g_code39.data();
 }
@@ -40,7 +39,7 @@ char* ClassicCode39Mod43(const char* input)
         sum += value;
         g_code39Mod43.push(printed(upper));
     }
-    g_code39Mod43.push(kCheckCharacters[static_cast<std::size_t>(quen::modulo(sum, kModulus))]);
+    g_code39Mod43.push(kCheckCharacters[static_cast<std::size_t>(quen::check::mod43(sum))]);
     g_code39Mod43.push(kCode39StartStop);
     return g_code39Mod43.data();
 }

@@ -1,6 +1,10 @@
 // EAN-8, EAN-13 and UPC-A for the dedicated EAN/UPC font, each followed by a
-// space; EAN-13 and UPC-A without a default number.
+// space. The symbols are the current plug-in's (ean_upc_charset.h); what
+// differs is what happens to a digit count that fits no form: EAN-8 refuses
+// the text, EAN-13 and UPC-A encode the first digits as they are (however
+// few) where the current plug-in encodes a default number.
 
+#include <array>
 #include <cstdio>
 
 #include "classic_text.h"
@@ -18,62 +22,43 @@ constexpr char kTrailingSpace = ' ';
 // Where EAN-13 has no digit at all, its text-digit character comes out as "R".
 constexpr char kEan13NoLeadingDigit = 'R';
 
-using Digits = DigitRun<kMaxInput>;
-
 ResultArea g_ean8;
 ResultArea g_ean13;
 ResultArea g_upca;
 
-// The number and add-on of a digit string; when the count fits no form, the
-// first numberLength digits (all of them when fewer) and no add-on.
-NumberParts parts_of(std::string_view digits, std::size_t numberLength)
+// The values of the digits among the first kMaxInput characters of the
+// input, all that a classic variant looks at (trimming its spaces first, as
+// the other variants do, would change nothing: spaces are no digits). Up to
+// one more than the longest form of a number of NumberLength digits, to
+// tell a text with too many.
+template <std::size_t NumberLength>
+using DigitsOf = DigitValues<longest_form(NumberLength) + 1, kMaxInput>;
+
+template <std::size_t NumberLength>
+DigitsOf<NumberLength> digits_of(const char* input)
 {
-    NumberParts parts;
-    if (!split_number(digits, numberLength, parts))
-        parts = {digits.substr(0, numberLength), {}};
+    return DigitsOf<NumberLength>(input == nullptr ? "" : input);
+}
+
+// The number and add-on of count digit values; when the count fits no form,
+// the first numberLength digits (all of them when fewer) and no add-on.
+NumberValues parts_of(const int* digits, std::size_t count, std::size_t numberLength, std::size_t& length)
+{
+    NumberValues parts;
+    length = numberLength;
+    if (!split_number(digits, count, numberLength, parts)) {
+        parts = {digits, nullptr, 0};
+        length = count < numberLength ? count : numberLength;
+    }
     return parts;
 }
 
-void append_ean13_symbol(ResultArea& out, std::string_view number)
+// Appends what a writer of ean_upc_charset.h writes.
+template <typename Write>
+void append_written(ResultArea& area, Write write)
 {
-    if (number.empty()) {
-        out.push(kEan13NoLeadingDigit);
-        out.push(kNormalGuard);
-        return;
-    }
-    const int leading = value_of(number[0]);
-    const std::string_view parity = kEan13Parity[static_cast<std::size_t>(leading)];
-    out.push(text_digit_code(leading));
-    out.push(kNormalGuard);
-    const int check = check_digit(number);
-    for (std::size_t i = 0; i < number.size(); ++i) {  // the digits after the leading one, then the check digit
-        const int digit = i + 1 < number.size() ? value_of(number[i + 1]) : check;
-        out.push(digit_code(parity[i], digit));
-        if (i == 5)
-            out.push(kCentreGuard);
-        if (i == 11)
-            out.push(kNormalGuard);
-    }
-}
-
-// One position of the UPC-A layout, 1 to 12.
-void append_upca_position(ResultArea& out, std::size_t position, int digit)
-{
-    if (position == 1) {
-        out.push(text_digit_code(digit));
-        out.push(kNormalGuard);
-        out.push(upca_first_code(digit));
-    } else if (position <= 6) {
-        out.push(set_a_code(digit));
-        if (position == 6)
-            out.push(kCentreGuard);
-    } else if (position <= 11) {
-        out.push(set_c_code(digit));
-    } else {
-        out.push(upca_last_code(digit));
-        out.push(kNormalGuard);
-        out.push(text_digit_code(digit));
-    }
+    std::array<char, 32> chars;  // longer than any symbol or add-on
+    area.append({chars.data(), write(chars.data())});
 }
 
 }  // namespace
@@ -81,21 +66,13 @@ void append_upca_position(ResultArea& out, std::size_t position, int digit)
 char* ClassicEAN8(const char* input)
 {
     g_ean8.clear();
-    const Digits digits(trimmed(input));
+    const DigitValues<kEan8Digits + 1, kMaxInput> digits(input == nullptr ? "" : input);
     if (digits.count() != kEan8Digits) {
         std::fputs(kEan8DigitCountMessage, stdout);
         std::fflush(stdout);
         return nullptr;
     }
-    const std::string_view number = digits.kept();
-    g_ean8.push(kNormalGuard);
-    for (std::size_t i = 0; i < 4; ++i)
-        g_ean8.push(set_a_code(value_of(number[i])));
-    g_ean8.push(kCentreGuard);
-    for (std::size_t i = 4; i < kEan8Digits; ++i)
-        g_ean8.push(set_c_code(value_of(number[i])));
-    g_ean8.push(set_c_code(check_digit(number)));
-    g_ean8.push(kNormalGuard);
+    append_written(g_ean8, [&](char* p) { return write_ean8_symbol(p, digits.values()); });
     g_ean8.push(kTrailingSpace);
     return g_ean8.data();
 }
@@ -103,12 +80,18 @@ char* ClassicEAN8(const char* input)
 char* ClassicEAN13(const char* input)
 {
     g_ean13.clear();
-    const Digits digits(trimmed(input));
-    const NumberParts parts = parts_of(digits.kept(), kEan13Digits);
-    append_ean13_symbol(g_ean13, parts.number);
-    if (!parts.addOn.empty()) {
+    const auto digits = digits_of<kEan13Digits>(input);
+    std::size_t length;
+    const NumberValues parts = parts_of(digits.values(), digits.count(), kEan13Digits, length);
+    if (length == 0) {
+        g_ean13.push(kEan13NoLeadingDigit);
+        g_ean13.push(kNormalGuard);
+    } else {
+        append_written(g_ean13, [&](char* p) { return write_ean13_symbol(p, parts.number, length); });
+    }
+    if (parts.addOnLength > 0) {
         g_ean13.push(kAddOnGap);
-        append_add_on(g_ean13, parts.addOn);
+        append_written(g_ean13, [&](char* p) { return write_add_on(p, parts.addOn, parts.addOnLength); });
     }
     g_ean13.push(kTrailingSpace);
     return g_ean13.data();
@@ -117,13 +100,14 @@ char* ClassicEAN13(const char* input)
 char* ClassicUPCa(const char* input)
 {
     g_upca.clear();
-    const Digits digits(trimmed(input));
-    const NumberParts parts = parts_of(digits.kept(), kUpcaDigits);
-    for (std::size_t i = 0; i < parts.number.size(); ++i)
-        append_upca_position(g_upca, i + 1, value_of(parts.number[i]));
-    append_upca_position(g_upca, parts.number.size() + 1, check_digit(parts.number));
-    if (!parts.addOn.empty())
-        append_add_on(g_upca, parts.addOn);
+    const auto digits = digits_of<kUpcaDigits>(input);
+    std::size_t length;
+    const NumberValues parts = parts_of(digits.values(), digits.count(), kUpcaDigits, length);
+    append_written(g_upca, [&](char* p) {
+        return write_upca_symbol(p, parts.number, length, check_digit(parts.number, length));
+    });
+    if (parts.addOnLength > 0)
+        append_written(g_upca, [&](char* p) { return write_add_on(p, parts.addOn, parts.addOnLength); });
     g_upca.push(kTrailingSpace);
     return g_upca.data();
 }

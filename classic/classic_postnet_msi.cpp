@@ -2,6 +2,7 @@
 // digit.
 
 #include "classic_text.h"
+#include "quenlix/check_digits.h"
 #include "quenlix/msi.h"
 #include "quenlix/postnet.h"
 #include "quenlix/text_helpers.h"
@@ -13,17 +14,14 @@ namespace {
 ResultArea g_postnet;
 ResultArea g_msi;
 
-// The digits of text in order, at the end of out; answers their sum.
-long append_digits(ResultArea& out, std::string_view text)
+// The digits of text in order, at the end of out; answers what was appended.
+std::string_view append_digits(ResultArea& out, std::string_view text)
 {
-    long sum = 0;
-    for (const char c : text) {
-        if (quen::is_digit_char(static_cast<unsigned char>(c))) {
+    const std::size_t first = out.view().size();
+    for (const char c : text)
+        if (quen::is_digit_char(static_cast<unsigned char>(c)))
             out.push(c);
-            sum += c - '0';
-        }
-    }
-    return sum;
+    return out.view().substr(first);
 }
 
 }  // namespace
@@ -33,8 +31,8 @@ char* ClassicPostnet(const char* input)
     using namespace quen::postnet;
     g_postnet.clear();
     g_postnet.push(kStartFrame);
-    const long rest = quen::modulo(append_digits(g_postnet, trimmed(input)), 10);
-    g_postnet.push('0' + static_cast<int>(rest == 0 ? 0 : 10 - rest));
+    const std::string_view digits = append_digits(g_postnet, trimmed(input));
+    g_postnet.push(quen::check::digit_char(quen::check::mod10_plain(digits)));
     g_postnet.push(kEndFrame);
     return g_postnet.data();
 }
@@ -44,9 +42,9 @@ char* ClassicMSI(const char* input)
     using namespace quen::msi;
     g_msi.clear();
     g_msi.push(kStart);
-    append_digits(g_msi, trimmed(input));
-    const std::string_view digits = g_msi.view().substr(1);
-    g_msi.push('0' + check_digit(digits, Numbering::FromLeft));
+    const std::string_view digits = append_digits(g_msi, trimmed(input));
+    // Counted from the left, as the classic plug-in always has (see MsiNumbering).
+    g_msi.push(quen::check::digit_char(quen::check::msi_mod10(digits, Numbering::FromLeft)));
     g_msi.push(kStop);
     return g_msi.data();
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "quenlix/check_digits.h"
 #include "quenlix/text_helpers.h"
 
 using namespace quen::code39;
@@ -15,8 +16,6 @@ namespace {
 bool is_empty(const char* input) { return input == nullptr || input[0] == '\0'; }
 
 std::string_view clipped(const char* input) { return {input, strnlen(input, kMaxInput)}; }
-
-constexpr int printed(int upper) { return upper == ' ' ? kSpaceSymbol : upper; }
 
 // What each input character prints as: upper-cased, the space as "=".
 constexpr auto kPrinted = [] {
@@ -63,7 +62,7 @@ long Quenlix_Code39Mod43(const char* input, char* result, long /*reserved*/)
         sum += value;
         *p++ = kPrinted[static_cast<unsigned char>(c)];
     }
-    *p++ = kCheckCharacters[static_cast<std::size_t>(sum % kModulus)];
+    *p++ = kCheckCharacters[static_cast<std::size_t>(quen::check::mod43(sum))];
     *p = kStartStop;
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "quenlix/check_digits.h"
 #include "quenlix/text_helpers.h"
 
 using namespace quen::postnet;
@@ -12,14 +13,13 @@ long Quenlix_Postnet(const char* input, char* result, long /*reserved*/)
 {
     if (input == nullptr || result == nullptr || input[0] == '\0')
         return 1;
-    result[0] = kStartFrame;
-    char* const digits = result + 1;
-    // The codes are added as they are read, which spares a subtraction a digit.
-    unsigned codeSum = 0;
-    const std::size_t count = quen::copy_digits<kMaxInput>(
-        input, digits, [&codeSum](std::size_t c) { codeSum += static_cast<unsigned>(c); });
-    const unsigned sum = codeSum - unsigned{'0'} * static_cast<unsigned>(count);
-    digits[count] = quen::kCheckDigitByRest[sum % 10];
-    digits[count + 1] = kEndFrame;
+    // The digits go straight to their place in the result, after the frame,
+    // and are added up on the way.
+    char* p = result;
+    *p++ = kStartFrame;
+    std::size_t sum = 0;
+    p += quen::copy_digits<kMaxInput>(input, p, [&sum](std::size_t c) { sum += c - '0'; });
+    *p++ = quen::check::mod10_complement_char(static_cast<long>(sum));
+    *p = kEndFrame;
     return 0;
 }

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (failing)
         fmxhost::fail_call(1 + (data[1] & 0x1F), (data[1] & 0x40) ? 2 : 1);
     const auto before = fmxhost::calls_made();
-    const auto& result = fmxhost::call_function_in_place(function, parameter);
+    const auto& result = fmxhost::call_function(function, parameter);
     const bool failed = failing && fmxhost::calls_made() - before > (data[1] & 0x1Fu);
     fmxhost::fail_call(0, 0);
 

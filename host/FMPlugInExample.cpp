@@ -7,9 +7,10 @@
 #include <array>
 #include <cstdint>
 
-#include "catalogue.h"
 #include "fmx/extern_call.h"
 #include "fmx/fmx.h"
+#include "function_table.h"
+#include "handlers.h"
 #include "win_api.h"
 
 #if defined(_WIN32)
@@ -20,22 +21,30 @@
 
 namespace {
 
+// The host interface versions the plug-in works with, and its answers to
+// the initialise message.
 constexpr std::int16_t kLowestInterface = 50;
 constexpr std::int16_t kHighestInterface = 255;
 constexpr std::int32_t kInitAnswer = 50;
 constexpr std::int32_t kRefused = -1;
-constexpr unsigned kOptionsRequest = 131;
-constexpr unsigned kOptionsString = 1;
-constexpr int kStringCapacity = 1024;
-constexpr fmx::uint32 kFunctionFlags = 0xFF01;
 
+// The string number under which the host asks for the options string.
+constexpr unsigned kOptionsRequest = 131;
+// Room for any string of our table, in UTF-16 units.
+constexpr int kStringCapacity = 1024;
+
+// Every function is registered with these flags and takes exactly one parameter.
+constexpr fmx::uint32 kFunctionFlags = 0xFF01;
+constexpr fmx::int16 kParameterCount = 1;
+
+// The plug-in's four-letter identifier, "Quen".
 fmx::QuadCharAutoPtr plugin_id() { return fmx::QuadCharAutoPtr('Q', 'u', 'e', 'n'); }
 
 // Loads a string of our table (in module) into the host's buffer.
 void Do_GetString(HINSTANCE module, unsigned number, std::int32_t /*language*/, std::int32_t capacity,
                   fmx::unichar16* buffer)
 {
-    const unsigned id = number == kOptionsRequest ? kOptionsString : number;
+    const unsigned id = number == kOptionsRequest ? quen::kOptionsString : number;
     LoadStringW(module, id, reinterpret_cast<LPWSTR>(buffer), capacity);
 }
 
@@ -70,20 +79,20 @@ void UnregisterFunctions() noexcept
     }
 }
 
+// Registers function id k under its prototype, string 50 + k of our table,
+// and the name that is the prototype up to its "(".
 void RegisterFunctions(HINSTANCE module)
 {
     const auto id = plugin_id();
     fmx::TextAutoPtr name;
     fmx::TextAutoPtr prototype;
     for (int k = 0; k < quen::kFunctionCount; ++k) {
-        const fmx::ExtPluginType handler = quen::kFunctionHandlers[static_cast<std::size_t>(k)];
-        if (handler == nullptr)
-            continue;
-        const auto string = static_cast<unsigned>(quen::kFirstPrototypeString + k);
+        const auto string = quen::kFirstPrototypeString + static_cast<unsigned>(k);
         Do_GetString(module, string, name, true);
         Do_GetString(module, string, prototype, false);
-        fmx::ExprEnv::RegisterExternalFunction(*id, static_cast<fmx::int16>(k), *name, *prototype, 1, 1,
-                                               kFunctionFlags, handler);
+        fmx::ExprEnv::RegisterExternalFunction(*id, static_cast<fmx::int16>(k), *name, *prototype, kParameterCount,
+                                               kParameterCount, kFunctionFlags,
+                                               quen::kFunctionHandlers[static_cast<std::size_t>(k)]);
     }
 }
 

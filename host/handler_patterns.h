@@ -5,7 +5,7 @@
 //   A  dedicated font, encoder returns its own result area     (filtered)
 //   B  dedicated font, encoder fills our buffer, answers status (filtered)
 //   C  Universal font, the whole text is the data
-//   D  Universal font, data | long option
+//   D  Universal font, data | option
 //   E  Universal font, data | ratio | long option
 //   F  Universal font, data | ratio | start | stop
 //
@@ -45,6 +45,20 @@ inline constexpr std::size_t kLimitShort = 255;
 inline constexpr std::size_t kLimitDedicated = 512;
 inline constexpr std::size_t kLimitUniversal = 2048;
 
+// A Universal parameter is at most this many fields cut at "|": the data and
+// up to three options.
+inline constexpr std::size_t kMostFields = 4;
+
+// What an empty or missing option field stands for.
+inline constexpr double kDefaultRatio = 2.0;    // wide to narrow
+inline constexpr char kDefaultStart = 'A';      // Codabar start character
+inline constexpr char kDefaultStop = 'B';       // Codabar stop character
+
+// The plug-in's version as the version function answers it: 7.03.
+inline constexpr fmx::int32 kVersionNumber = 703;
+// The precision, in digits, of the number the version function answers.
+inline constexpr fmx::int32 kNumberPrecision = 16;
+
 // Runs a handler body; turns whatever it throws into an error code.
 template <typename Body>
 fmx::errcode guarded(Body&& body) noexcept
@@ -80,7 +94,7 @@ public:
             return false;
         parameter.GetUnicode(units_.data(), 0, size);
         for (std::size_t i = 0; i < size; ++i)
-            narrow_[i] = static_cast<char>(units_[i] & 0xFF);
+            narrow_[i] = static_cast<char>(units_[i] & kLowByte);
         narrow_[size] = '\0';
         return true;
     }
@@ -106,12 +120,13 @@ public:
         bool empty(std::size_t n) const { return fields_[n - 1][0] == '\0'; }
 
     private:
-        std::array<std::array<char, Limit + 1>, 4> fields_{};
+        std::array<std::array<char, Limit + 1>, kMostFields> fields_{};
     };
 
     Fields fields() const { return Fields(narrow_.data()); }
 
 private:
+    static constexpr fmx::unichar16 kLowByte = 0xFF;
     // Filled before use (and terminated), so not cleared first.
     std::array<fmx::unichar16, Limit + 1> units_;
     std::array<char, Limit + 1> narrow_;
@@ -132,7 +147,7 @@ inline long long_option(const char* field, long fallback)
 inline double ratio_option(const char* field)
 {
     if (field[0] == '\0')
-        return 2.0;
+        return kDefaultRatio;
     const double value = std::atof(field);
     if (value > FLT_MAX)
         return HUGE_VAL;
@@ -193,31 +208,31 @@ fmx::errcode PatternB(const fmx::DataVect& parms, fmx::Data& result, StatusEncod
     });
 }
 
-template <std::size_t Capacity>
+template <std::size_t Capacity, std::size_t Limit = kLimitUniversal>
 fmx::errcode PatternC(const fmx::DataVect& parms, fmx::Data& result, StatusEncoder encode)
 {
     StatusResult<Capacity, false> out;
-    return run_text_pattern<kLimitUniversal>(parms, result, [&](const NarrowText<kLimitUniversal>& text) {
+    return run_text_pattern<Limit>(parms, result, [&](const NarrowText<Limit>& text) {
         return out.take([&](char* buffer) { return encode(text.c_str(), buffer, 0); });
     });
 }
 
-template <std::size_t Capacity>
-fmx::errcode PatternD(const fmx::DataVect& parms, fmx::Data& result, LongOptionEncoder encode)
+template <std::size_t Capacity, std::size_t Limit = kLimitUniversal>
+fmx::errcode PatternD(const fmx::DataVect& parms, fmx::Data& result, LongOptionEncoder encode, long optionDefault)
 {
     StatusResult<Capacity, false> out;
-    return run_text_pattern<kLimitUniversal>(parms, result, [&](const NarrowText<kLimitUniversal>& text) {
+    return run_text_pattern<Limit>(parms, result, [&](const NarrowText<Limit>& text) {
         const auto fields = text.fields();
-        const long option = long_option(fields[2], 1);
+        const long option = long_option(fields[2], optionDefault);
         return out.take([&](char* buffer) { return encode(fields[1], option, buffer, 0); });
     });
 }
 
-template <std::size_t Capacity>
+template <std::size_t Capacity, std::size_t Limit = kLimitUniversal>
 fmx::errcode PatternE(const fmx::DataVect& parms, fmx::Data& result, RatioEncoder encode, long optionDefault)
 {
     StatusResult<Capacity, false> out;
-    return run_text_pattern<kLimitUniversal>(parms, result, [&](const NarrowText<kLimitUniversal>& text) {
+    return run_text_pattern<Limit>(parms, result, [&](const NarrowText<Limit>& text) {
         const auto fields = text.fields();
         const double ratio = ratio_option(fields[2]);
         const long option = long_option(fields[3], optionDefault);
@@ -225,15 +240,15 @@ fmx::errcode PatternE(const fmx::DataVect& parms, fmx::Data& result, RatioEncode
     });
 }
 
-template <std::size_t Capacity>
+template <std::size_t Capacity, std::size_t Limit = kLimitUniversal>
 fmx::errcode PatternF(const fmx::DataVect& parms, fmx::Data& result, StartStopEncoder encode)
 {
     StatusResult<Capacity, false> out;
-    return run_text_pattern<kLimitUniversal>(parms, result, [&](const NarrowText<kLimitUniversal>& text) {
+    return run_text_pattern<Limit>(parms, result, [&](const NarrowText<Limit>& text) {
         const auto fields = text.fields();
         const double ratio = ratio_option(fields[2]);
-        const char start[2] = {fields.empty(3) ? 'A' : fields[3][0], '\0'};
-        const char stop[2] = {fields.empty(4) ? 'B' : fields[4][0], '\0'};
+        const char start[2] = {fields.empty(3) ? kDefaultStart : fields[3][0], '\0'};
+        const char stop[2] = {fields.empty(4) ? kDefaultStop : fields[4][0], '\0'};
         return out.take([&](char* buffer) { return encode(fields[1], ratio, start, stop, buffer, 0); });
     });
 }
@@ -242,8 +257,8 @@ fmx::errcode PatternF(const fmx::DataVect& parms, fmx::Data& result, StartStopEn
 inline fmx::errcode Version(fmx::Data& result)
 {
     return guarded([&] {
-        fmx::FixPtAutoPtr number(0, 16);
-        number->AssignInt(703);
+        fmx::FixPtAutoPtr number(0, kNumberPrecision);
+        number->AssignInt(kVersionNumber);
         result.SetAsNumber(*number, fmx::kDTNumber);
     });
 }

@@ -6,9 +6,12 @@
 
 #include <cstdint>
 
+#include "frame_check.h"
 #include "quenlix/onecode.h"
 
 using quen::onecode::BigNumber;
+using quen::onecode::frame_bits;
+using quen::onecode::kFramePreset;
 
 namespace {
 
@@ -30,26 +33,7 @@ void set_word(BigNumber& value, std::size_t high, std::uint32_t word)
 
 // The frame check takes the 6 low bits of byte 0 and every bit after them.
 constexpr int kFirstByteBits = 6;
-constexpr std::uint16_t kFramePreset = 0x7FF;
-constexpr std::uint16_t kFramePolynomial = 0xF35;
-constexpr std::uint16_t kFrameMask = 0x7FF;
-constexpr std::uint16_t kFrameTopBit = 0x400;
-
-std::uint16_t frame_step(std::uint16_t frame, bool dataBit)
-{
-    const bool topBit = (frame & kFrameTopBit) != 0;
-    frame = static_cast<std::uint16_t>(frame << 1);
-    if (dataBit != topBit)
-        frame ^= kFramePolynomial;
-    return frame & kFrameMask;
-}
-
-std::uint16_t frame_byte(std::uint16_t frame, std::uint8_t byte, int bits)
-{
-    for (int bit = bits - 1; bit >= 0; --bit)
-        frame = frame_step(frame, ((byte >> bit) & 1) != 0);
-    return frame;
-}
+constexpr int kByteBits = 8;
 
 }  // namespace
 
@@ -93,8 +77,8 @@ std::uint16_t BigDivide(BigNumber& value, std::uint16_t divisor)
 
 std::uint16_t OneCodeFrameCheck(const BigNumber& value)
 {
-    std::uint16_t frame = frame_byte(kFramePreset, value[0], kFirstByteBits);
+    std::uint16_t frame = frame_bits(kFramePreset, value[0], kFirstByteBits);
     for (std::size_t i = 1; i < value.size(); ++i)
-        frame = frame_byte(frame, value[i], 8);
+        frame = frame_bits(frame, value[i], kByteBits);
     return frame;
 }

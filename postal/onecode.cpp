@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "character_tables.h"
+#include "frame_check.h"
 #include "quenlix/text_helpers.h"
 
 using namespace quen::onecode;
@@ -161,31 +162,10 @@ constexpr std::uint64_t bits_at(const Value& value, int first, int count)
 
 // ---------------------------------------------------------- frame check
 
-// CRC-11 over the 102 bits of the value, most significant first.
-constexpr std::uint16_t kFramePreset = 0x7FF;
-constexpr std::uint16_t kFramePolynomial = 0xF35;
-constexpr std::uint16_t kFrameMask = 0x7FF;
-constexpr std::uint16_t kFrameTopBit = 0x400;
-constexpr int kFrameBits = 11;
+// The frame check sequence over the 102 bits of the value (frame_check.h),
+// eleven bits at a time.
 constexpr int kValueBits = 102;
 constexpr int kLeadingBits = kValueBits % kFrameBits;  // 3, then nine groups of 11
-
-constexpr std::uint16_t frame_step(std::uint16_t frame, bool dataBit)
-{
-    const bool topBit = (frame & kFrameTopBit) != 0;
-    frame = static_cast<std::uint16_t>(frame << 1);
-    if (dataBit != topBit)
-        frame ^= kFramePolynomial;
-    return frame & kFrameMask;
-}
-
-// The frame after count data bits, most significant first.
-constexpr std::uint16_t frame_bits(std::uint16_t frame, unsigned data, int count)
-{
-    for (int bit = count - 1; bit >= 0; --bit)
-        frame = frame_step(frame, ((data >> bit) & 1u) != 0);
-    return frame;
-}
 
 // Eleven data bits shift every bit of the register out, so the frame after
 // them depends on register XOR data alone: one look-up per eleven bits.

@@ -1,6 +1,9 @@
 // The longest parameter each function of the current plug-in reads, in UTF-16
 // code units, as its handler sets it; a longer parameter gives the empty text.
 // The classic plug-in refuses a parameter of more than 255 bytes the same way.
+// The simulator sees the plug-in only through its entry point, so it keeps
+// this copy; the test FunctionTable.SimulatorKnowsEveryLimit holds it to the
+// plug-in's own function table.
 #pragma once
 
 #include <algorithm>

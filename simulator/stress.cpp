@@ -277,7 +277,7 @@ void run_thread(Run& run, unsigned index)
         const std::size_t f = run.order[k % run.order.size()];
         const Case& c = run.cases[f * run.options.casesPerFunction + pickParameter(random)];
         const auto& function = run.functions[c.function];
-        const fmxhost::CallResult& got = fmxhost::call_function_in_place(function, c.parameter);
+        const fmxhost::CallResult& got = fmxhost::call_function(function, c.parameter);
         ++log.calls;
         ++log.callsByFunction[c.function];
         log.expectedHostCalls += c.hostCalls;

@@ -7,42 +7,30 @@
 #include <string_view>
 
 #include "encoding.h"
+#include "quenlix/check_digits.h"
 #include "quenlix/code128_patterns.h"
+#include "quenlix/code128_rules.h"
 #include "quenlix/text_builder.h"
 #include "quenlix/text_helpers.h"
 #include "quenlix/universal.h"
 #include "quenlix/universal_font.h"
 
 using namespace quen::universal;
+using quen::code128::CodeSet;
+using quen::code128::is_digit;
+using quen::code128::kFnc1Marker;
 
 namespace {
 
-enum class CodeSet { A, B, C };
+constexpr auto kFont = quen::code128::Font::Universal;
 
-// Symbol values with a meaning of their own.
-constexpr int kFnc2 = 97;
-constexpr int kCodeC = 99;
-constexpr int kCodeB = 100;  // in sets A and C
-constexpr int kCodeA = 101;  // in sets B and C
-constexpr int kFnc1 = 102;
-constexpr int kStartA = 103;
-constexpr int kStartB = 104;
-constexpr int kStartC = 105;
-constexpr long kModulus = 103;
 constexpr std::string_view kStopGlyphs = "GIAH";  // 2331112, the last bar followed by a 4-module space
 
-// Marker characters of the input.
-constexpr unsigned char kFnc1Marker = 202;
+// The input character that asks for an FNC2; the FNC1 markers are those of
+// quen::code128 (202, and 212 and up).
 constexpr unsigned char kFnc2Marker = 197;
-constexpr unsigned char kFirstAiMarker = 212;  // FNC1 and a 2-digit identifier
-constexpr unsigned char kLastAiMarker = 218;   // FNC1 and an 8-digit identifier
 
 using Text = quen::TextBuilder<kMaxInput>;
-
-bool is_digit(unsigned char c) { return quen::is_digit_char(c); }
-
-// A marker that the barcode encodes as FNC1.
-bool is_fnc1_marker(unsigned char c) { return c == kFnc1Marker || c >= kFirstAiMarker; }
 
 // The number the standard library's decimal conversion reads at the start of
 // a few characters (spaces and a sign allowed; 0 without digits).
@@ -74,13 +62,13 @@ public:
     void put(int value)
     {
         draw(value);
-        sum_ += static_cast<long>(value) * position_++;
+        sum_.add(value);
     }
 
     long finish()
     {
         static_assert(kMaxCode128 < kMaxResult);
-        draw(static_cast<int>(sum_ % kModulus));  // as quen::modulo gives it: the sum is never negative
+        draw(sum_.check_value());
         glyphs_.append(kStopGlyphs);
         return kDone;
     }
@@ -89,8 +77,7 @@ private:
     void draw(int value) { glyphs_.append(kValueGlyphs[static_cast<std::size_t>(value)]); }
 
     GlyphWriter glyphs_;
-    long sum_;
-    long position_ = 1;
+    quen::check::Code128Sum sum_;
 };
 
 // ---------------------------------------------------------------------------
@@ -132,7 +119,7 @@ public:
         const int first = last - count;  // the digits after this one count
         const auto run = [&](int parity) { return sums_[parity][last] - sums_[parity][first]; };
         const long weighted = 3L * run(last % 2) + run((last + 1) % 2);
-        return static_cast<char>('0' + mod10_check_digit(weighted));
+        return quen::check::mod10_complement_char(weighted);
     }
 
 private:
@@ -200,26 +187,6 @@ Text prepare(std::string_view in, long tilde, Reader reader)
 // ---------------------------------------------------------------------------
 // Automatic code sets
 
-struct Start {
-    int value;
-    CodeSet set;
-};
-
-Start choose_start(std::string_view text)
-{
-    const unsigned char first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
-    Start start{kStartB, CodeSet::B};  // also where no rule applies
-    if (first < 32)
-        start = {kStartA, CodeSet::A};
-    if ((first >= 32 && first <= 126) || first == kFnc2Marker)
-        start = {kStartB, CodeSet::B};
-    if (text.size() >= 4 && is_digit(first))
-        start = {kStartC, CodeSet::C};
-    if (is_fnc1_marker(first))
-        start = {kStartC, CodeSet::C};
-    return start;
-}
-
 bool digits_at(std::string_view text, std::size_t i, std::size_t count)
 {
     if (i + count > text.size())
@@ -241,7 +208,7 @@ std::size_t digit_run(std::string_view text, std::size_t i)
 class AutoEncoder {
 public:
     AutoEncoder(std::string_view text, char* result)
-        : text_(text), start_(choose_start(text)), set_(start_.set), symbol_(start_.value, result)
+        : text_(text), set_(quen::code128::start_set(text, kFont)), symbol_(quen::code128::start_value(set_), result)
     {
     }
 
@@ -260,16 +227,16 @@ private:
         const unsigned char c = static_cast<unsigned char>(text_[i]);
         if (c == kFnc2Marker) {
             switch_from_c();
-            symbol_.put(kFnc2);
-        } else if (is_fnc1_marker(c)) {
-            symbol_.put(kFnc1);
+            symbol_.put(quen::code128::kValueFnc2);
+        } else if (quen::code128::is_fnc1_marker(c, kFont)) {
+            symbol_.put(quen::code128::kValueFnc1);
         } else if (digits_at(text_, i, 4) || (set_ == CodeSet::C && digits_at(text_, i, 2))) {
             return digit_pair(i);
         } else if (c < 31 || (set_ == CodeSet::A && c >= 33 && c <= 95)) {
-            switch_to(CodeSet::A, kCodeA);
+            switch_to(CodeSet::A, quen::code128::kValueCodeA);
             symbol_.put(c < 32 ? c + 64 : c - 32);
         } else if (c >= 32 && c <= 126) {
-            switch_to(CodeSet::B, kCodeB);
+            switch_to(CodeSet::B, quen::code128::kValueCodeB);
             symbol_.put(c - 32);
         }
         return i + 1;
@@ -284,7 +251,7 @@ private:
                 symbol_.put(text_[i] - 32);
                 ++i;
             }
-            switch_to(CodeSet::C, kCodeC);
+            switch_to(CodeSet::C, quen::code128::kValueCodeC);
         }
         symbol_.put((text_[i] - '0') * 10 + (text_[i + 1] - '0'));
         return i + 2;
@@ -302,11 +269,10 @@ private:
     void switch_from_c()
     {
         if (set_ == CodeSet::C)
-            switch_to(CodeSet::B, kCodeB);
+            switch_to(CodeSet::B, quen::code128::kValueCodeB);
     }
 
     std::string_view text_;
-    Start start_;
     CodeSet set_;
     Symbol symbol_;
 };
@@ -320,30 +286,6 @@ long encode_auto(std::string_view in, long tilde, char* result)
 // ---------------------------------------------------------------------------
 // Human-readable line
 
-// Length of the application identifier after the FNC1 marker at i (0 for
-// none); the marker has at least two characters after it.
-std::size_t identifier_length(std::string_view text, std::size_t i)
-{
-    const unsigned char marker = static_cast<unsigned char>(text[i]);
-    const std::size_t after = text.size() - 1 - i;  // characters after the marker
-    if (marker == kFirstAiMarker)
-        return 2;
-    if (marker > kFirstAiMarker && marker <= kLastAiMarker && after > std::size_t{marker} - 210u)
-        return marker - 210u;
-    const int v = number_at(text, i + 1, 2);
-    if (after > 4 && (v == 80 || v == 81 || (v >= 31 && v <= 34)))
-        return 4;
-    if (after > 3 && ((v >= 40 && v <= 49) || (v >= 23 && v <= 25)))
-        return 3;
-    if (after > 2 && ((v >= 90 && v <= 99) || (v >= 0 && v <= 30)))
-        return 2;
-    if (after > 4)
-        return 4;
-    return 0;
-}
-
-bool opens_identifier(unsigned char c) { return c == kFnc1Marker || (c >= kFirstAiMarker && c <= kLastAiMarker); }
-
 long write_human_readable(std::string_view in, long tilde, char* result)
 {
     const Text text = prepare(in, tilde, Reader::HumanReadable);
@@ -352,8 +294,8 @@ long write_human_readable(std::string_view in, long tilde, char* result)
     GlyphWriter line(result);
     for (std::size_t i = 0; i < t.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(t[i]);
-        if (opens_identifier(c) && i + 2 < t.size()) {
-            const std::size_t length = identifier_length(t, i);
+        if (quen::code128::opens_identifier(c, kFont) && i + 2 < t.size()) {
+            const std::size_t length = quen::code128::identifier_length(t, i, kFont);
             if (length > 0) {
                 line.append(" (");
                 for (const char ch : t.substr(i + 1, length))
@@ -394,7 +336,7 @@ long encode_pairs(std::string_view in, char* result)
         if (is_digit(static_cast<unsigned char>(c)))
             digits.push(c);
     std::size_t i = 0;
-    Symbol symbol(kStartC, result);
+    Symbol symbol(quen::code128::kValueStartC, result);
     if (digits.size() % 2 == 1) {  // a leading 0 makes the count even
         symbol.put(digits[0] - '0');
         i = 1;
@@ -434,13 +376,13 @@ long Quenlix_Universal_C128HR(const char* input, long tilde, char* result, long 
 long Quenlix_Universal_C128A(const char* input, char* result, long /*reserved*/)
 {
     const Input in = take_input(input);
-    return in.status != kDone ? in.status : encode_fixed(in.text, kStartA, result);
+    return in.status != kDone ? in.status : encode_fixed(in.text, quen::code128::kValueStartA, result);
 }
 
 long Quenlix_Universal_C128B(const char* input, char* result, long /*reserved*/)
 {
     const Input in = take_input(input);
-    return in.status != kDone ? in.status : encode_fixed(in.text, kStartB, result);
+    return in.status != kDone ? in.status : encode_fixed(in.text, quen::code128::kValueStartB, result);
 }
 
 long Quenlix_Universal_C128C(const char* input, char* result, long /*reserved*/)
@@ -459,13 +401,15 @@ char FindMod10Digit(const char* digits)
 {
     if (digits == nullptr)
         return '0';
+    // Weights 3 and 1 from the last character on; a character that is no
+    // digit takes its weight but counts 0.
     const std::string_view text{digits};
     long sum = 0;
     int weight = 3;
     for (auto c = text.rbegin(); c != text.rend(); ++c) {
         if (is_digit(static_cast<unsigned char>(*c)))
-            sum += weight * (*c - '0');
+            sum += weight * quen::check::digit_value(*c);
         weight = 4 - weight;
     }
-    return static_cast<char>('0' + mod10_check_digit(sum));
+    return quen::check::mod10_complement_char(sum);
 }

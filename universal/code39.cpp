@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "encoding.h"
+#include "quenlix/check_digits.h"
+#include "quenlix/code39.h"
 #include "quenlix/text_helpers.h"
 #include "quenlix/universal.h"
 #include "quenlix/universal_font.h"
@@ -12,12 +14,11 @@ using namespace quen::universal;
 
 namespace {
 
-// The characters in the order of their Code 39 values 0 to 42.
-constexpr std::string_view kCharacters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
-constexpr std::size_t kStartStop = 43;  // "*"
-constexpr long kModulus = 43;
+// The entry of "*", after the 43 characters with a value.
+constexpr std::size_t kStartStop = quen::code39::kCharactersByValue.size();
 
-// Nine elements per character and the narrow space between characters.
+// Nine elements per character and the narrow space between characters, in the
+// order of the characters' values (quen::code39::kCharactersByValue), then "*".
 constexpr std::array<std::string_view, 44> kElements = {
     "nnnwwnwnnn", "wnnwnnnnwn", "nnwwnnnnwn", "wnwwnnnnnn", "nnnwwnnnwn",  // 0 to 4
     "wnnwwnnnnn", "nnwwwnnnnn", "nnnwnnwnwn", "wnnwnnwnnn", "nnwwnnwnnn",  // 5 to 9
@@ -32,7 +33,7 @@ constexpr std::array<std::string_view, 44> kElements = {
 
 // Each character's value, -1 for one that Code 39 lacks; lower case counts
 // as upper case.
-constexpr auto kValueOf = folded_index_table(kCharacters);
+constexpr auto kValueOf = folded_index_table(quen::code39::kCharactersByValue);
 
 constexpr auto kGlyphs = pair_glyph_table<5>(kElements);
 
@@ -56,7 +57,7 @@ long Quenlix_Universal_C39(const char* input, double ratio, long check, char* re
         sum += value;
     }
     if (check != 0)
-        glyphs.append(glyphsOf[static_cast<std::size_t>(sum % kModulus)]);
+        glyphs.append(glyphsOf[static_cast<std::size_t>(quen::check::mod43(sum))]);
     glyphs.append(glyphsOf[kStartStop]);
     return kDone;
 }

@@ -79,11 +79,4 @@ constexpr auto pair_glyph_table(const std::array<std::string_view, Count>& eleme
     return table;
 }
 
-// The digit that brings a check sum up to a multiple of 10.
-constexpr int mod10_check_digit(long sum)
-{
-    const long r = sum % 10;
-    return r == 0 ? 0 : static_cast<int>(10 - r);
-}
-
 }  // namespace quen::universal

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "encoding.h"
+#include "quenlix/check_digits.h"
 #include "quenlix/text_helpers.h"
 #include "quenlix/universal.h"
 #include "quenlix/universal_font.h"
@@ -26,12 +27,9 @@ class Digits {
 public:
     Digits(std::string_view input, bool withCheck)
     {
-        for (const char c : input) {
-            digits_[1 + count_] = c;
-            count_ += quen::is_digit_char(static_cast<unsigned char>(c)) ? 1 : 0;
-        }
+        count_ = quen::copy_digits(input, digits_.data() + 1).size();
         if (withCheck) {
-            digits_[1 + count_] = static_cast<char>('0' + check_digit({digits_.data() + 1, count_}));
+            digits_[1 + count_] = quen::check::digit_char(quen::check::mod10_3_1({digits_.data() + 1, count_}));
             ++count_;
         }
         digits_[0] = '0';
@@ -41,18 +39,7 @@ public:
     std::string_view view() const { return {digits_.data() + first_, count_ + 1 - first_}; }
 
 private:
-    static int check_digit(std::string_view digits)
-    {
-        long sum = 0;
-        int weight = 3;
-        for (auto c = digits.rbegin(); c != digits.rend(); ++c) {
-            sum += weight * (*c - '0');
-            weight = 4 - weight;
-        }
-        return mod10_check_digit(sum);
-    }
-
-    std::array<char, 1 + kMaxInput + 1> digits_;  // the zero, the data and the check digit
+    std::array<char, 1 + kMaxInput + 1> digits_;  // the zero, the data and the check digit (or a spare)
     std::size_t count_ = 0;
     std::size_t first_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "encoding.h"
+#include "quenlix/check_digits.h"
 #include "quenlix/text_helpers.h"
 #include "quenlix/universal.h"
 #include "quenlix/universal_font.h"
@@ -33,15 +34,16 @@ long encode(const char* input, long check, char* result, const DigitGlyphs& tabl
         return kEmptyInput;
     GlyphWriter glyphs(result);
     glyphs.push(kTallBar);
-    long sum = 0;
+    long sum = 0;  // of the digits, for the check digit
     for (const char c : in.text) {
         if (!is_digit(c))
             continue;
-        glyphs.append(table[static_cast<std::size_t>(c - '0')]);
-        sum += c - '0';
+        const int digit = quen::check::digit_value(c);
+        glyphs.append(table[static_cast<std::size_t>(digit)]);
+        sum += digit;
     }
     if (check != 0)
-        glyphs.append(table[static_cast<std::size_t>(mod10_check_digit(sum))]);
+        glyphs.append(table[static_cast<std::size_t>(quen::check::mod10_complement(sum))]);
     glyphs.push(kTallBar);
     return kDone;
 }

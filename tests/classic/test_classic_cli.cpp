@@ -28,22 +28,13 @@ protected:
         return quen::test::run_command(command);
     }
 
-    struct ApartRun {
-        int status;
-        std::string out;
-        std::string err;
-    };
     // The same with standard output and standard error kept apart; the
     // current plug-in's module is the test's too.
-    ApartRun quen_apart(const std::string& arguments)
+    quen::test::ApartRun quen_apart(const std::string& arguments)
     {
-        const std::string errFile = std::string(testing::TempDir()) + "quen-classic-stderr.txt";
-        const std::string command = "QUEN_REGISTRY='" + registry_ + "' QUEN_MODULE='" + QUEN_TEST_MODULE +
-                                    "' QUEN_CLASSIC_MODULE='" + QUEN_TEST_CLASSIC_MODULE + "' " + QUEN_TEST_SIMULATOR +
-                                    " " + arguments + " 2>'" + errFile + "'";
-        const auto r = quen::test::run_command(command);
-        std::ifstream in(errFile, std::ios::binary);
-        return {r.status, r.out, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())};
+        return quen::test::run_command_apart("QUEN_REGISTRY='" + registry_ + "' QUEN_MODULE='" + QUEN_TEST_MODULE +
+                                             "' QUEN_CLASSIC_MODULE='" + QUEN_TEST_CLASSIC_MODULE + "' " +
+                                             QUEN_TEST_SIMULATOR + " " + arguments);
     }
 };
 

@@ -144,3 +144,55 @@ TEST(Trim, LongSpaceRunsOnARingResult)
     const std::string spaces = std::string(200, ' ') + "x";
     EXPECT_STREQ(ltrim(spaces.c_str()), "x");
 }
+
+TEST(Digits, AllDigitsLooksAtEveryCharacter)
+{
+    // Every length around the eight-character words, with one character that
+    // is no digit at each place in turn; the bytes next to "0" and "9" and the
+    // high bytes are the ones a word-wide test could take for digits.
+    for (std::size_t length = 1; length <= 25; ++length) {
+        const std::string digits(length, '5');
+        EXPECT_TRUE(all_digits(digits)) << length;
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const char other : {'/', ':', ' ', '\x80', '\xB0', '\xFF'}) {
+                std::string text = digits;
+                text[at] = other;
+                EXPECT_FALSE(all_digits(text)) << "length " << length << ", place " << at;
+            }
+        }
+    }
+    EXPECT_TRUE(all_digits(""));
+}
+
+TEST(Digits, CopyDigitsDropsTheOthersAndStopsAtTheLimit)
+{
+    struct Case {
+        std::string input;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"12-34 5", "12345"},                        // others dropped, order kept
+        {"abc", ""},                                 // no digits
+        {"9", "9"},                                  // shorter than a block of eight
+        {"xxxxxxxxxx7", "7"},                         // a digit after a block of others
+        {"11111111111111112", "1111111111111111"},  // the limit (16) ends the copy
+    };
+    for (const auto& c : cases) {
+        std::string out(32, '#');
+        std::string seen;
+        const std::size_t count = copy_digits<16>(c.input.c_str(), out.data(), [&seen](std::size_t code) {
+            seen += static_cast<char>(code);
+        });
+        EXPECT_EQ(out.substr(0, count), c.expected) << c.input;
+        EXPECT_EQ(seen, c.expected) << c.input << ": one call per digit, in order";
+    }
+}
+
+TEST(Digits, KeptDigitsAfterLeadingSpaces)
+{
+    char buffer[16];
+    EXPECT_EQ(kept_digits("  1234", 8, buffer), "1234");     // all digits: read in place
+    EXPECT_EQ(kept_digits(" 12 34 ", 8, buffer), "1234");    // others gathered out
+    EXPECT_EQ(kept_digits("   123456789", 8, buffer), "12345678");  // limit counted after the spaces
+    EXPECT_EQ(kept_digits(nullptr, 8, buffer), "");
+}

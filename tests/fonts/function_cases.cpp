@@ -253,7 +253,7 @@ std::optional<std::string> Plugins::result(const FunctionCase& c)
     const auto* function = fmxhost::find_function(units(c.function));
     if (function == nullptr)
         return std::nullopt;
-    const auto& r = fmxhost::call_function_in_place(*function, units(c.parameter));
+    const auto& r = fmxhost::call_function(*function, units(c.parameter));
     std::string bytes;
     if (r.error != 0 || r.threw || r.kind != fmxhost::CallResult::Kind::Text || !fmxhost::encode_native(r.text, bytes))
         return std::nullopt;

@@ -65,7 +65,7 @@ protected:
             ADD_FAILURE() << "no function " << std::string(name.begin(), name.end());
             return {};
         }
-        const auto& r = fmxhost::call_function_in_place(*function, parameter);
+        const auto& r = fmxhost::call_function(*function, parameter);
         EXPECT_EQ(r.error, 0);
         EXPECT_FALSE(r.threw);
         EXPECT_EQ(r.kind, fmxhost::CallResult::Kind::Text);

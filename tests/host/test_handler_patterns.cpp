@@ -71,7 +71,7 @@ long start_stop_encoder(const char* input, double ratio, const char* start, cons
 HANDLER(handler_a, PatternA<kLimitShort>(parms, result, buffer_encoder))
 HANDLER(handler_b, (PatternB<kLimitDedicated, 64>(parms, result, status_encoder)))
 HANDLER(handler_c, PatternC<64>(parms, result, status_encoder))
-HANDLER(handler_d, PatternD<64>(parms, result, long_encoder))
+HANDLER(handler_d, PatternD<64>(parms, result, long_encoder, 1))
 HANDLER(handler_e0, PatternE<64>(parms, result, ratio_encoder, 0))
 HANDLER(handler_e1, PatternE<64>(parms, result, ratio_encoder, 1))
 HANDLER(handler_f, PatternF<64>(parms, result, start_stop_encoder))

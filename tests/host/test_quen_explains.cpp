@@ -20,23 +20,14 @@
 
 namespace {
 
-struct Run {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Run = quen::test::ApartRun;
 
 // Runs quen with arguments (already quoted for the shell) and the test's
 // modules, keeping standard output and standard error apart.
 Run run_quen(const std::string& arguments)
 {
-    const std::string errFile = std::string(testing::TempDir()) + "quen-explains-stderr.txt";
-    const std::string command = std::string("QUEN_MODULE='") + QUEN_TEST_MODULE + "' QUEN_CLASSIC_MODULE='" +
-                                QUEN_TEST_CLASSIC_MODULE + "' " + QUEN_TEST_SIMULATOR + " " + arguments + " 2>'" +
-                                errFile + "'";
-    const auto r = quen::test::run_command(command);
-    std::ifstream in(errFile, std::ios::binary);
-    return {r.status, r.out, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())};
+    return quen::test::run_command_apart(std::string("QUEN_MODULE='") + QUEN_TEST_MODULE + "' QUEN_CLASSIC_MODULE='" +
+                                         QUEN_TEST_CLASSIC_MODULE + "' " + QUEN_TEST_SIMULATOR + " " + arguments);
 }
 
 std::string repeated(const std::string& unit, std::size_t n)

@@ -20,11 +20,14 @@ inline constexpr char kStartStop = '*';
 // A space glyph cannot carry bars: the font prints the space symbol as "=".
 inline constexpr char kSpaceSymbol = '=';
 
+// The font character an upper-cased input character prints as: the space as
+// kSpaceSymbol, every other character as itself.
+inline constexpr int printed(int upper) { return upper == ' ' ? kSpaceSymbol : upper; }
+
 // The Code 39 characters in the order of their check-sum values 0 to 42.
 inline constexpr std::string_view kCharactersByValue = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
 // The font character printed for each check value 0 to 42.
 inline constexpr std::string_view kCheckCharacters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-.=$/+%";
-inline constexpr int kModulus = 43;
 
 // Check-sum value of an upper-case Code 39 character; -1 for any other code.
 inline constexpr int value_of(int code)

@@ -1,10 +1,13 @@
-// The dedicated EAN/UPC font and the rules every EAN/UPC encoder shares: the
-// character of each digit in each set, the guards, the add-on glyphs, the
-// modulo-10 check digit, the parity tables and the ways a digit string splits
-// into number, supplied check digit and add-on.
+// The dedicated EAN/UPC font and the rules every EAN/UPC encoder shares, for
+// the current plug-in (ean.cpp, upc.cpp) and the classic one
+// (classic_ean_upc.cpp) alike: the character of each digit in each set, the
+// guards, the add-on glyphs, the parity tables, how the digits of a text are
+// read and split into number, supplied check digit and add-on, the check
+// digit, and how each symbol is written.
 //
-// Each glyph of the font is one whole symbol element. Digits are passed as
-// their values 0 to 9; a parity pattern names the set of each digit with the
+// Each glyph of the font is one whole symbol element. The encoders read the
+// digits of their input once, as values 0 to 9, and write each result
+// character once. A parity pattern names the set of each digit with the
 // letters A (odd, left half), B (even, left half) and C (right half).
 #pragma once
 
@@ -12,8 +15,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "quenlix/text_builder.h"
-#include "quenlix/text_helpers.h"
+#include "quenlix/check_digits.h"
 
 namespace quen::ean {
 
@@ -67,121 +69,25 @@ inline constexpr std::array<std::string_view, 10> kAddOn5Parity = {
 };
 inline constexpr std::array<std::string_view, 4> kAddOn2Parity = {"AA", "AB", "BA", "BB"};
 
-inline constexpr int value_of(char digit) { return digit - '0'; }
-
-// Modulo-10 check digit: weights 3 and 1 alternate, 3 at the rightmost digit.
-inline int check_digit(std::string_view digits)
+// The parity tables as the character of digit 0 in each position's set: a
+// digit's character is that plus its value. Looked up rather than decided
+// letter by letter with digit_code(), which takes EAN-13 34% and UPC-E 13%
+// more instructions per call.
+template <std::size_t Length, std::size_t Patterns>
+constexpr auto set_starts(const std::array<std::string_view, Patterns>& patterns)
 {
-    long tripled = 0;  // the rightmost digit and every second one before it
-    long single = 0;   // the others
-    std::size_t i = digits.size();
-    for (; i >= 2; i -= 2) {
-        tripled += value_of(digits[i - 1]);
-        single += value_of(digits[i - 2]);
-    }
-    if (i == 1)
-        tripled += value_of(digits[0]);
-    const long rest = (3 * tripled + single) % 10;  // as modulo() gives it: the sign follows the sum
-    return rest == 0 ? 0 : static_cast<int>(10 - rest);
+    std::array<std::array<char, Length>, Patterns> starts{};
+    for (std::size_t p = 0; p < Patterns; ++p)
+        for (std::size_t i = 0; i < Length; ++i)
+            starts[p][i] = static_cast<char>(digit_code(patterns[p][i], 0));
+    return starts;
 }
-
-// The parity pattern of a 2- or 5-digit add-on.
-inline std::string_view add_on_parity(std::string_view addOn)
-{
-    if (addOn.size() == 5) {
-        const long sum = 3L * (value_of(addOn[0]) + value_of(addOn[2]) + value_of(addOn[4])) +
-                         9L * (value_of(addOn[1]) + value_of(addOn[3]));
-        return kAddOn5Parity[static_cast<std::size_t>(sum % 10)];
-    }
-    const long value = 10L * value_of(addOn[0]) + value_of(addOn[1]);
-    return kAddOn2Parity[static_cast<std::size_t>(value % 4)];
-}
-
-inline constexpr std::size_t kMaxAddOnDigits = 5;
-// "+", then the digits with "!" between them.
-inline constexpr std::size_t kMaxAddOnLength = 1 + 2 * kMaxAddOnDigits - 1;
-
-// Appends "+" and the add-on digits in their add-on glyphs, "!" between two
-// digits. EAN-13 puts the gap in front itself; UPC symbols have none.
-template <std::size_t Capacity>
-void append_add_on(TextBuilder<Capacity>& out, std::string_view addOn)
-{
-    const std::string_view parity = add_on_parity(addOn);
-    out.push(kAddOnStart);
-    for (std::size_t i = 0; i < addOn.size(); ++i) {
-        if (i > 0)
-            out.push(kAddOnSeparator);
-        const auto& glyphs = parity[i] == 'B' ? kAddOnSetB : kAddOnSetA;
-        out.push(glyphs[static_cast<std::size_t>(value_of(addOn[i]))]);
-    }
-}
-
-// The digits of a text in order: the first Capacity of them kept, all counted.
-template <std::size_t Capacity>
-class DigitRun {
-public:
-    explicit DigitRun(std::string_view text)
-    {
-        for (const char c : text) {
-            if (!is_digit_char(static_cast<unsigned char>(c)))
-                continue;
-            if (count_ < Capacity)
-                kept_[count_] = c;
-            ++count_;
-        }
-    }
-
-    std::size_t count() const { return count_; }
-    std::string_view kept() const { return {kept_.data(), count_ < Capacity ? count_ : Capacity}; }
-
-private:
-    std::array<char, Capacity> kept_{};
-    std::size_t count_ = 0;
-};
-
-// A digit string taken apart: the number to encode and the add-on (empty when
-// there is none). A check digit supplied after the number is dropped.
-struct NumberParts {
-    std::string_view number;
-    std::string_view addOn;
-};
-
-// How many digits may follow the number, and what they are.
-struct TrailingForm {
-    std::size_t extra;          // digits after the number
-    std::size_t suppliedCheck;  // 1 when the first of them is a check digit
-};
-inline constexpr std::array<TrailingForm, 6> kTrailingForms = {{
-    {0, 0},  // number alone
-    {1, 1},  // number and check digit
-    {2, 0},  // number and 2-digit add-on
-    {3, 1},  // number, check digit and 2-digit add-on
-    {5, 0},  // number and 5-digit add-on
-    {6, 1},  // number, check digit and 5-digit add-on
-}};
-
-// Splits digits into a number of numberLength digits and its add-on. False
-// when the digit count fits none of the forms.
-inline bool split_number(std::string_view digits, std::size_t numberLength, NumberParts& parts)
-{
-    if (digits.size() < numberLength)
-        return false;
-    const std::size_t extra = digits.size() - numberLength;
-    for (const TrailingForm& form : kTrailingForms) {
-        if (form.extra == extra) {
-            parts.number = digits.substr(0, numberLength);
-            parts.addOn = digits.substr(numberLength + form.suppliedCheck);
-            return true;
-        }
-    }
-    return false;
-}
+inline constexpr auto kEan13LeftSetStarts = set_starts<6>(kEan13Parity);  // the right half is all set C
+inline constexpr auto kUpceSetStartsNumberSystem1 = set_starts<6>(kUpceParityNumberSystem1);
+inline constexpr auto kUpceSetStartsOtherNumberSystems = set_starts<6>(kUpceParityOtherNumberSystems);
 
 // ---------------------------------------------------------------------------
-// The pieces of the dedicated encoders. They read the digits of the input
-// once, as values in ints (stored and read back at the same width, so that a
-// read never waits on the stores before it), and write each result character
-// once, straight into the caller's buffer.
+// Reading the digits of a text.
 
 // 0 to 9 for "0" to "9"; above 9 for any other character, the terminator
 // included.
@@ -207,9 +113,7 @@ public:
     {
         const char* c = text;
         std::size_t count = 0;
-        // The first run, more often than not the whole text, has code of its
-        // own: its branches are predicted apart from those of later runs (an
-        // add-on, say), and it writes to fixed places.
+        // The first run is more often than not the whole text.
         std::size_t run = read_run(c, values_.data());
         for (;;) {
             c += run;
@@ -245,6 +149,8 @@ private:
     static std::size_t read_run(const char* c, int* values)
     {
         std::size_t run = 0;
+        // Unrolled: with the plain loop EAN-13, UPC-A and UPC-E take 16 to
+        // 19% more instructions per call.
 #pragma GCC unroll 20
         while (run < Capacity) {
             const unsigned value = digit_value(c[run]);
@@ -281,52 +187,145 @@ constexpr std::array<int, Length> values_of(std::string_view digits)
 {
     std::array<int, Length> values{};
     for (std::size_t i = 0; i < Length; ++i)
-        values[i] = value_of(digits[i]);
+        values[i] = static_cast<int>(digit_value(digits[i]));
     return values;
 }
 
-// The sum behind the modulo-10 check digit of Length digit values: weight 3
-// on the last digit and every second one before it, weight 1 on the others.
-template <std::size_t Length>
-constexpr unsigned weighted_sum(const int* digits)
+// ---------------------------------------------------------------------------
+// Splitting the digits into number, supplied check digit and add-on.
+
+// How many digits may follow the number, and what they are.
+struct TrailingForm {
+    std::size_t extra;          // digits after the number
+    std::size_t suppliedCheck;  // 1 when the first of them is a check digit
+};
+inline constexpr std::array<TrailingForm, 6> kTrailingForms = {{
+    {0, 0},  // number alone
+    {1, 1},  // number and check digit
+    {2, 0},  // number and 2-digit add-on
+    {3, 1},  // number, check digit and 2-digit add-on
+    {5, 0},  // number and 5-digit add-on
+    {6, 1},  // number, check digit and 5-digit add-on
+}};
+
+// The most digits a number of numberLength digits comes with.
+inline constexpr std::size_t longest_form(std::size_t numberLength) { return numberLength + 6; }
+
+// The digit values of a number and of the add-on after it (addOnLength 0
+// for none). A check digit supplied after the number is dropped.
+struct NumberValues {
+    const int* number;
+    const int* addOn;
+    std::size_t addOnLength;
+};
+
+// The length of the add-on, by the count of digits after the number (0 to
+// 6); -1 where the count fits none of the forms. A table rather than a
+// search of kTrailingForms for each call: that search alone costs EAN-13
+// and UPC-A about 4% more instructions per call, enough to take them past
+// 10% more than they had.
+inline constexpr auto kAddOnLengthByExtra = [] {
+    std::array<signed char, 7> lengths{-1, -1, -1, -1, -1, -1, -1};
+    for (const TrailingForm& form : kTrailingForms)
+        lengths[form.extra] = static_cast<signed char>(form.extra - form.suppliedCheck);
+    return lengths;
+}();
+
+// Splits count digit values into a number of numberLength digits and its
+// add-on. False when the count fits none of the forms.
+inline bool split_number(const int* digits, std::size_t count, std::size_t numberLength, NumberValues& parts)
 {
-    unsigned tripled = 0;
-    unsigned single = 0;
-    for (std::size_t i = 0; i < Length; ++i) {
-        if ((Length - 1 - i) % 2 == 0)
-            tripled += static_cast<unsigned>(digits[i]);
-        else
-            single += static_cast<unsigned>(digits[i]);
+    if (count < numberLength || count - numberLength >= kAddOnLengthByExtra.size())
+        return false;
+    const int addOnLength = kAddOnLengthByExtra[count - numberLength];
+    if (addOnLength < 0)
+        return false;
+    const auto length = static_cast<std::size_t>(addOnLength);
+    parts = {digits, digits + count - length, length};
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// The check digit: modulo 10, weight 3 on the last digit and every second one
+// before it, weight 1 on the others.
+constexpr int check_digit(const int* digits, std::size_t length) { return check::mod10_3_1(digits, length); }
+
+// ---------------------------------------------------------------------------
+// Writing the symbols. Each writer writes its characters from p on, into a
+// buffer the caller has made long enough, and returns the end.
+//
+// Only the classic variants write numbers shorter than the symbol's (their
+// input had too few digits, and they have no default number to fall back
+// on): the layout is then cut short, the check digit standing right after
+// the last digit, in the glyph of that position, and the guards of later
+// positions left out. The current plug-in always passes the full length,
+// as a constant, so that the loops unroll to straight code.
+
+// EAN-8: "(", four digits in set A, "*", three digits and the check digit in
+// set C, "(". number has the 7 digits.
+inline char* write_ean8_symbol(char* p, const int* number)
+{
+    *p++ = kNormalGuard;
+    for (std::size_t i = 0; i < 4; ++i)
+        *p++ = static_cast<char>(set_a_code(number[i]));
+    *p++ = kCentreGuard;
+    for (std::size_t i = 4; i < 7; ++i)
+        *p++ = static_cast<char>(set_c_code(number[i]));
+    *p++ = static_cast<char>(set_c_code(check_digit(number, 7)));
+    *p++ = kNormalGuard;
+    return p;
+}
+
+// EAN-13: the leading digit as text, "(", the next six digits in the sets
+// the leading digit chooses, "*", the last five digits and the check digit
+// in set C, "(". length is 12 (classic: 1 to 12).
+inline char* write_ean13_symbol(char* p, const int* number, std::size_t length)
+{
+    const int leading = number[0];
+    const auto& leftSets = kEan13LeftSetStarts[static_cast<std::size_t>(leading)];
+    const int check = check_digit(number, length);
+    *p++ = static_cast<char>(text_digit_code(leading));
+    *p++ = kNormalGuard;
+    for (std::size_t position = 1; position <= length; ++position) {
+        const int digit = position < length ? number[position] : check;
+        *p++ = static_cast<char>(position <= 6 ? leftSets[position - 1] + digit : set_c_code(digit));
+        if (position == 6)
+            *p++ = kCentreGuard;
+        if (position == 12)
+            *p++ = kNormalGuard;
     }
-    return 3 * tripled + single;
+    return p;
 }
 
-// The check digit of each weighted sum of up to 12 digits, as check_digit()
-// gives it.
-inline constexpr auto kCheckDigitOfSum = [] {
-    std::array<unsigned char, 3 * 9 * 6 + 9 * 6 + 1> checks{};
-    for (std::size_t sum = 0; sum < checks.size(); ++sum)
-        checks[sum] = static_cast<unsigned char>((10 - sum % 10) % 10);
-    return checks;
-}();
-
-template <std::size_t Length>
-constexpr int check_digit_of(const int* digits)
+// UPC-A: the number-system digit as text, "(", the first digit, five digits
+// in set A, "*", five digits in set C, the check digit, "(", the check digit
+// as text. length is 11 (classic: 0 to 11).
+inline char* write_upca_symbol(char* p, const int* number, std::size_t length, int check)
 {
-    static_assert(Length <= 12, "kCheckDigitOfSum covers sums of up to 12 digits");
-    return kCheckDigitOfSum[weighted_sum<Length>(digits)];
+    for (std::size_t position = 1; position <= length + 1; ++position) {
+        const int digit = position <= length ? number[position - 1] : check;
+        if (position == 1) {
+            *p++ = static_cast<char>(text_digit_code(digit));
+            *p++ = kNormalGuard;
+            *p++ = static_cast<char>(upca_first_code(digit));
+        } else if (position <= 6) {
+            *p++ = static_cast<char>(set_a_code(digit));
+            if (position == 6)
+                *p++ = kCentreGuard;
+        } else if (position <= 11) {
+            *p++ = static_cast<char>(set_c_code(digit));
+        } else {
+            *p++ = static_cast<char>(upca_last_code(digit));
+            *p++ = kNormalGuard;
+            *p++ = static_cast<char>(text_digit_code(digit));
+        }
+    }
+    return p;
 }
 
-// The characters of text_digit_code(), by digit.
-inline constexpr auto kTextDigitCodes = [] {
-    std::array<char, 10> codes{};
-    for (std::size_t digit = 0; digit < codes.size(); ++digit)
-        codes[digit] = static_cast<char>(text_digit_code(static_cast<int>(digit)));
-    return codes;
-}();
-
-// The glyph of each add-on digit under a parity pattern: by pattern,
-// position and digit.
+// The glyphs of each add-on digit under a parity pattern, by pattern and
+// position. Looked up rather than chosen letter by letter, which takes
+// EAN-13 and UPC-A with a 5-digit add-on 17% more instructions per call.
 template <std::size_t Digits, std::size_t Patterns>
 constexpr auto add_on_glyphs(const std::array<std::string_view, Patterns>& patterns)
 {
@@ -339,17 +338,7 @@ constexpr auto add_on_glyphs(const std::array<std::string_view, Patterns>& patte
 inline constexpr auto kAddOn5Glyphs = add_on_glyphs<5>(kAddOn5Parity);
 inline constexpr auto kAddOn2Glyphs = add_on_glyphs<2>(kAddOn2Parity);
 
-// The pattern of a 5-digit add-on, by its checksum 3 (a1 + a3 + a5) +
-// 9 (a2 + a4): the checksum's last digit.
-inline constexpr auto kAddOn5PatternOfSum = [] {
-    std::array<unsigned char, 3 * 3 * 9 + 9 * 2 * 9 + 1> patterns{};
-    for (std::size_t sum = 0; sum < patterns.size(); ++sum)
-        patterns[sum] = static_cast<unsigned char>(sum % 10);
-    return patterns;
-}();
-
-// Add-on digits in the glyphs of their positions, "!" between two digits,
-// written from p on; returns the end.
+// Add-on digits in the glyphs of their positions, "!" between two digits.
 template <std::size_t Digits>
 char* write_add_on_digits(char* p, const int* addOn, const std::array<std::array<char, 10>, Digits>& glyphs)
 {
@@ -361,50 +350,20 @@ char* write_add_on_digits(char* p, const int* addOn, const std::array<std::array
     return p;
 }
 
-// "+" and an add-on of 2 or 5 digit values, as append_add_on() gives it,
-// written from p on; returns the end.
+// "+" and the 2 or 5 add-on digits in their add-on glyphs, "!" between two
+// digits. Five digits choose their sets by the last digit of their own
+// checksum, 3 (a1 + a3 + a5) + 9 (a2 + a4) (not the check digit's
+// weighting), two digits by their value modulo 4. EAN-13 puts a gap in front
+// itself; UPC symbols have none.
 inline char* write_add_on(char* p, const int* addOn, std::size_t length)
 {
     *p++ = kAddOnStart;
     if (length == 5) {
         const auto sum = static_cast<unsigned>(3 * (addOn[0] + addOn[2] + addOn[4]) + 9 * (addOn[1] + addOn[3]));
-        return write_add_on_digits(p, addOn, kAddOn5Glyphs[kAddOn5PatternOfSum[sum]]);
+        return write_add_on_digits(p, addOn, kAddOn5Glyphs[sum % 10]);
     }
     const auto value = static_cast<unsigned>(10 * addOn[0] + addOn[1]);
     return write_add_on_digits(p, addOn, kAddOn2Glyphs[value % 4]);
-}
-
-// The length of the add-on that ends a digit string, by the count of digits
-// after the number (0 to 6); -1 where the count fits none of the forms. A
-// supplied check digit comes between the number and the add-on.
-inline constexpr auto kAddOnLengthByExtra = [] {
-    std::array<signed char, 7> lengths{-1, -1, -1, -1, -1, -1, -1};
-    for (const TrailingForm& form : kTrailingForms)
-        lengths[form.extra] = static_cast<signed char>(form.extra - form.suppliedCheck);
-    return lengths;
-}();
-
-// The digit values of a number and of the add-on after it (addOnLength 0
-// for none).
-struct NumberValues {
-    const int* number;
-    const int* addOn;
-    std::size_t addOnLength;
-};
-
-// Splits count digit values into a number of numberLength digits and its
-// add-on, as split_number() above splits a digit string. False when the
-// count fits none of the forms.
-inline bool split_number(const int* digits, std::size_t count, std::size_t numberLength, NumberValues& parts)
-{
-    if (count < numberLength || count - numberLength >= kAddOnLengthByExtra.size())
-        return false;
-    const int addOnLength = kAddOnLengthByExtra[count - numberLength];
-    if (addOnLength < 0)
-        return false;
-    const auto length = static_cast<std::size_t>(addOnLength);
-    parts = {digits, digits + count - length, length};
-    return true;
 }
 
 }  // namespace quen::ean

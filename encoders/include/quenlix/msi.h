@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "quenlix/check_digits.h"
+
 namespace quen::msi {
 
 // The encoder works on at most the first kMaxInput characters of its input
@@ -20,11 +22,11 @@ inline constexpr char kStart = '(';
 inline constexpr char kStop = ')';
 
 // Which end the digit positions are counted from; position 1 is doubled.
-enum class Numbering { FromRight, FromLeft };
+using Numbering = quen::check::MsiNumbering;
 
 // The modulo-10 check digit with Luhn doubling of the odd positions, summed
 // digit by digit, so any length works. Characters other than digits are
-// skipped; no digit at all gives 0.
+// dropped; no digit at all gives 0.
 int check_digit(std::string_view digits, Numbering numbering = Numbering::FromRight);
 
 }  // namespace quen::msi

@@ -17,6 +17,8 @@
 #include <span>
 #include <string_view>
 
+#include "quenlix/universal.h"
+
 namespace quen::onecode {
 
 inline constexpr std::size_t kMaxInput = 512;  // characters looked at
@@ -24,9 +26,10 @@ inline constexpr std::size_t kBars = 65;
 // The longest text written (the bars; the message is shorter), plus 1.
 inline constexpr std::size_t kMaxResult = kBars + 1;
 
-inline constexpr long kStatusOk = 0;
-inline constexpr long kStatusEmptyInput = 1000;
-inline constexpr long kStatusNoInput = 1100;
+// The statuses of every Universal encoder.
+inline constexpr long kStatusOk = universal::kDone;
+inline constexpr long kStatusEmptyInput = universal::kEmptyInput;
+inline constexpr long kStatusNoInput = universal::kNullInput;
 
 // Written as the result when the digit count is not 20, 25, 29 or 31.
 inline constexpr std::string_view kIncorrectData = "Incorrct data";

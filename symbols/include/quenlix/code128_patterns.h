@@ -1,7 +1,8 @@
-// Bar and space widths, in modules, of every Code 128 symbol character:
-// values 0 to 105 are six elements (bar, space, bar, space, bar, space; 11
-// modules), the stop 106 seven (13 modules). Shared by the Universal encoders
-// and by whatever draws a Code 128 symbol.
+// Code 128 symbol characters: the values with a meaning of their own, and the
+// bar and space widths, in modules, of every value: 0 to 105 are six elements
+// (bar, space, bar, space, bar, space; 11 modules), the stop 106 seven (13
+// modules). Shared by the encoders of both fonts and by whatever draws a
+// Code 128 symbol.
 #pragma once
 
 #include <array>
@@ -9,9 +10,19 @@
 
 namespace quen::code128 {
 
+// Values 0 to 95 are characters in sets A and B (and 0 to 99 digit pairs in
+// set C); these follow them. Code B is FNC4 in set B, Code A FNC4 in set A.
+inline constexpr int kValueFnc2 = 97;
+inline constexpr int kValueCodeC = 99;
+inline constexpr int kValueCodeB = 100;
+inline constexpr int kValueCodeA = 101;
+inline constexpr int kValueFnc1 = 102;
+inline constexpr int kValueStartA = 103;
+inline constexpr int kValueStartB = 104;
+inline constexpr int kValueStartC = 105;
 inline constexpr int kStopValue = 106;
 
-inline constexpr std::array<std::string_view, 107> kWidthPatterns = {
+inline constexpr std::array<std::string_view, kStopValue + 1> kWidthPatterns = {
     "212222", "222122", "222221", "121223", "121322", "131222", "122213", "122312", "132212", "221213",  //   0
     "221312", "231212", "112232", "122132", "122231", "113222", "123122", "123221", "223211", "221132",  //  10
     "221231", "213212", "223112", "312131", "311222", "321122", "321221", "312212", "322112", "322211",  //  20

@@ -43,12 +43,9 @@ struct CallResult {
     fmx::int32 dataType = 0;      // as the plug-in set it
 };
 
-// Calls a registered function with one text parameter.
+// Calls a registered function with one text parameter. Any number of threads
+// may call functions at once.
 FMWRAPPER_API CallResult call_function(const RegisteredFunction& function, std::u16string_view parameter);
-// The same, answering in a result the host reuses for the calling thread's
-// next call. Any number of threads may call functions at once.
-FMWRAPPER_API const CallResult& call_function_in_place(const RegisteredFunction& function,
-                                                       std::u16string_view parameter);
 
 // Makes the nth SDK call from now (1 = the next one, on whichever thread)
 // fail with code 1 or 2, exactly once; n = 0 switches failures off. Deleting

@@ -1,0 +1,361 @@
+// quen_instruction_cases: makes one side of one benchmark case a given number
+// of times, for bench/count_instructions.py to count its instructions under
+// callgrind. Two runs of different lengths differ by exactly the instructions
+// of the extra calls, whatever the start-up costs.
+//
+// usage: quen_instruction_cases --list
+//        quen_instruction_cases CASE SIDE ITERATIONS
+//   SIDE: ours (our encoder, or the whole call through the plug-in's entry
+//   point for the "Quen_" cases), zint (zint's encode of the same data,
+//   reusing one symbol), host (for the "Quen_" cases: the same call to a
+//   handler that does nothing, the host library stand-in's share).
+// --list prints each case and the sides it has, and for an entry-point case
+// "encoder=" the case of its encoder alone; "zint=" names what zint encodes. The case "harness" is the
+// loop itself calling a function that does nothing; the script takes it off
+// every figure.
+//
+// The data are quen_bench's (bench_main.cpp): the same texts, the options as
+// the handlers default them.
+
+#include <zint.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench_data.h"
+#include "fmx/host.h"
+#include "plugin_module.h"
+#include "quenlix/classic_encoders.h"
+#include "quenlix/codabar.h"
+#include "quenlix/code128.h"
+#include "quenlix/code128_fixed.h"
+#include "quenlix/code39.h"
+#include "quenlix/ean.h"
+#include "quenlix/interleaved2of5.h"
+#include "quenlix/msi.h"
+#include "quenlix/onecode.h"
+#include "quenlix/postnet.h"
+#include "quenlix/universal.h"
+#include "quenlix/upc.h"
+
+namespace {
+
+using quenbench::digit_text;
+using quenbench::sample_text;
+using quenbench::upper_text;
+
+const std::string kCodabarData = "12-34$56:78/90.+";
+
+// Keeps a value the optimiser would otherwise drop.
+template <typename T>
+void keep(const T& value)
+{
+    asm volatile("" : : "r"(&value) : "memory");
+}
+
+// ---- the sides of a case ---------------------------------------------------------
+
+using Call = std::function<void()>;
+
+struct ZintSide {
+    int symbology = 0;
+    int option2 = 0;
+    std::string data;
+};
+
+struct Case {
+    std::string name;
+    Call ours;
+    ZintSide zint;  // symbology 0: none
+    Call host;      // entry-point cases only
+    std::string encoderCase = {};  // entry-point cases: the case of the encoder alone on the same data
+};
+
+Call zint_call(const ZintSide& side)
+{
+    auto symbol = std::shared_ptr<zint_symbol>(ZBarcode_Create(), ZBarcode_Delete);
+    return [symbol, side] {
+        ZBarcode_Clear(symbol.get());
+        symbol->symbology = side.symbology;
+        symbol->option_2 = side.option2;
+        const int error = ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(side.data.data()),
+                                          static_cast<int>(side.data.size()));
+        if (error >= ZINT_ERROR) {
+            std::fprintf(stderr, "zint: %s\n", symbol->errtxt);
+            std::exit(1);
+        }
+        keep(symbol->encoded_data);
+    };
+}
+
+// A result buffer zero-filled once, as quen_bench gives the encoders: each
+// call of a case writes the same text into it.
+using Buffer = std::shared_ptr<std::vector<char>>;
+Buffer zero_buffer(std::size_t size) { return std::make_shared<std::vector<char>>(size, '\0'); }
+
+using BufferEncoder = char* (*)(const char*);
+using StatusEncoder = long (*)(const char*, char*, long);
+
+constexpr std::size_t kDedicatedBuffer = 1024 + 1;
+constexpr std::size_t kUniversalBuffer = quen::universal::kMaxResult + 1;
+
+Call buffer_encoder(BufferEncoder encode, std::string data)
+{
+    return [encode, data] { keep(encode(data.c_str())); };
+}
+
+Call status_encoder(StatusEncoder encode, std::string data, std::size_t bufferSize = kDedicatedBuffer)
+{
+    return [encode, data, buffer = zero_buffer(bufferSize)] { keep(encode(data.c_str(), buffer->data(), 0)); };
+}
+
+template <typename Encode>
+Call universal(std::string data, Encode encode)
+{
+    return [data, encode, buffer = zero_buffer(kUniversalBuffer)] { keep(encode(data.c_str(), buffer->data())); };
+}
+
+// ---- calls through the plug-in's entry point ------------------------------------
+
+const fmxhost::RegisteredFunction& plugin_function(const std::string& name)
+{
+    static std::unique_ptr<quensim::PluginModule> module = [] {
+        std::string error;
+        auto m = quensim::PluginModule::load(QUEN_BENCH_MODULE, error);
+        if (!m || m->init(50) != 50)
+            throw std::runtime_error("cannot start the plug-in: " + error);
+        return m;
+    }();
+    const auto* f = fmxhost::find_function(std::u16string(name.begin(), name.end()));
+    if (f == nullptr)
+        throw std::runtime_error(name + " is not registered");
+    return *f;
+}
+
+fmx::errcode do_nothing(fmx::int16, const fmx::ExprEnv&, const fmx::DataVect&, fmx::Data&) { return 0; }
+
+const fmxhost::RegisteredFunction& nothing_function()
+{
+    static const fmxhost::RegisteredFunction nothing = [] {
+        fmxhost::RegisteredFunction f;
+        f.name = u"nothing";
+        f.handler = do_nothing;
+        return f;
+    }();
+    return nothing;
+}
+
+// The whole call of the function with the parameter (the module is loaded at
+// the first call), and the same call to a handler that does nothing.
+std::pair<Call, Call> entry_point(const std::string& function, const std::string& parameter)
+{
+    const std::u16string units(parameter.begin(), parameter.end());
+    auto found = std::make_shared<const fmxhost::RegisteredFunction*>(nullptr);
+    const Call whole = [function, units, found] {
+        if (*found == nullptr)
+            *found = &plugin_function(function);
+        keep(fmxhost::call_function(**found, units).text.data());
+    };
+    const Call host = [units] { keep(fmxhost::call_function(nothing_function(), units).kind); };
+    return {whole, host};
+}
+
+// ---- the cases ----------------------------------------------------------------
+
+std::string sized(const std::string& name, std::size_t n) { return name + "/" + std::to_string(n); }
+
+void add_dedicated(std::vector<Case>& cases)
+{
+    for (const std::size_t n : {15, 50}) {
+        cases.push_back({sized("Code128", n), buffer_encoder(Code128, sample_text(n)), {BARCODE_CODE128, 0, sample_text(n)}, {}});
+        cases.push_back({sized("Code128HR", n), buffer_encoder(Code128HR, sample_text(n)), {BARCODE_CODE128, 0, sample_text(n)}, {}});
+        cases.push_back({sized("Code128a", n), buffer_encoder(Code128a, upper_text(n)), {BARCODE_CODE128, 0, upper_text(n)}, {}});
+        cases.push_back({sized("Code128b", n), buffer_encoder(Code128b, sample_text(n)), {BARCODE_CODE128B, 0, sample_text(n)}, {}});
+        cases.push_back({sized("Code128c", n + 1), buffer_encoder(Code128c, digit_text(n + 1)), {BARCODE_CODE128, 0, digit_text(n + 1)}, {}});
+        cases.push_back({sized("I2of5", n + 1), buffer_encoder(Interleaved2of5, digit_text(n + 1)), {BARCODE_C25INTER, 0, digit_text(n + 1)}, {}});
+        cases.push_back({sized("I2of5Mod10", n), buffer_encoder(Interleaved2of5Mod10, digit_text(n)), {BARCODE_C25INTER, 1, digit_text(n)}, {}});
+        cases.push_back({sized("Code39", n), status_encoder(Quenlix_Code39, upper_text(n)), {BARCODE_CODE39, 0, upper_text(n)}, {}});
+        cases.push_back({sized("Code39Mod43", n), status_encoder(Quenlix_Code39Mod43, upper_text(n)), {BARCODE_CODE39, 1, upper_text(n)}, {}});
+    }
+    for (const std::string& data : {kCodabarData, kCodabarData + kCodabarData + kCodabarData})
+        cases.push_back({sized("Codabar", data.size()), buffer_encoder(Codabar, data), {BARCODE_CODABAR, 0, "A" + data + "B"}, {}});
+    for (const std::size_t n : {10, 30})
+        cases.push_back({sized("MSI", n), status_encoder(Quenlix_MSI, digit_text(n)), {BARCODE_MSI_PLESSEY, 1, digit_text(n)}, {}});
+    cases.push_back({"Postnet/11", status_encoder(Quenlix_Postnet, "12345678901"), {BARCODE_POSTNET, 0, "12345678901"}, {}});
+    cases.push_back({"EAN8/7", status_encoder(Quenlix_EAN8, "1234567"), {BARCODE_EANX, 0, "1234567"}, {}});
+    for (const std::string data : {"123456789012", "123456789012+12", "123456789012+12345"})
+        cases.push_back({sized("EAN13", data.size()), status_encoder(Quenlix_EAN13, data), {BARCODE_EANX, 0, data}, {}});
+    for (const std::string data : {"01234567890", "01234567890+12345"})
+        cases.push_back({sized("UPCa", data.size()), status_encoder(Quenlix_UPCa, data), {BARCODE_UPCA, 0, data}, {}});
+    cases.push_back({"UPCe/7", status_encoder(Quenlix_UPCe, "0123456"), {BARCODE_UPCE, 0, "0123456"}, {}});
+}
+
+// The classic plug-in's own variants (its Code 128, Interleaved 2 of 5 and
+// Codabar are the dedicated encoders above).
+void add_classic(std::vector<Case>& cases)
+{
+    for (const std::size_t n : {15, 50}) {
+        cases.push_back({sized("Classic_Code39", n), buffer_encoder(ClassicCode39, upper_text(n)), {BARCODE_CODE39, 0, upper_text(n)}, {}});
+        cases.push_back({sized("Classic_Code39Mod43", n), buffer_encoder(ClassicCode39Mod43, upper_text(n)), {BARCODE_CODE39, 1, upper_text(n)}, {}});
+    }
+    cases.push_back({"Classic_Postnet/11", buffer_encoder(ClassicPostnet, "12345678901"), {BARCODE_POSTNET, 0, "12345678901"}, {}});
+    for (const std::size_t n : {10, 30})
+        cases.push_back({sized("Classic_MSI", n), buffer_encoder(ClassicMSI, digit_text(n)), {BARCODE_MSI_PLESSEY, 1, digit_text(n)}, {}});
+    cases.push_back({"Classic_EAN8/7", buffer_encoder(ClassicEAN8, "1234567"), {BARCODE_EANX, 0, "1234567"}, {}});
+    for (const std::string data : {"123456789012", "123456789012+12345"})
+        cases.push_back({sized("Classic_EAN13", data.size()), buffer_encoder(ClassicEAN13, data), {BARCODE_EANX, 0, data}, {}});
+    for (const std::string data : {"01234567890", "01234567890+12345"})
+        cases.push_back({sized("Classic_UPCa", data.size()), buffer_encoder(ClassicUPCa, data), {BARCODE_UPCA, 0, data}, {}});
+}
+
+// A Universal encoder case and the whole call of its plug-in function on the
+// same data: the parameter's option fields give the encoder's options.
+void add_universal_pair(std::vector<Case>& cases, const std::string& name, const std::string& data, Call ours,
+                        const ZintSide& zint, const std::string& function, const std::string& options = "")
+{
+    const std::string encoderCase = sized(name, data.size());
+    cases.push_back({encoderCase, std::move(ours), zint, {}});
+    auto [whole, host] = entry_point(function, data + options);
+    cases.push_back({sized(function, data.size()) + (options.empty() ? "" : options), whole, zint, host, encoderCase});
+}
+
+void add_universal(std::vector<Case>& cases)
+{
+    using namespace std::string_literals;
+    for (const std::size_t n : {15, 50}) {
+        const std::string text = sample_text(n);
+        const std::string upper = upper_text(n);
+        const std::string digits = digit_text(n);
+        const std::string digitsOdd = digit_text(n + 1);
+        add_universal_pair(cases, "Uni_C128", text,
+                           universal(text, [](const char* t, char* r) { return Quenlix_Universal_C128(t, 1, r, 0); }),
+                           {BARCODE_CODE128, 0, text}, "Quen_Uni_C128");
+        add_universal_pair(cases, "Uni_C128HR", text,
+                           universal(text, [](const char* t, char* r) { return Quenlix_Universal_C128HR(t, 1, r, 0); }),
+                           {BARCODE_CODE128, 0, text}, "Quen_Uni_C128HR");
+        add_universal_pair(cases, "Uni_C128A", upper,
+                           universal(upper, [](const char* t, char* r) { return Quenlix_Universal_C128A(t, r, 0); }),
+                           {BARCODE_CODE128, 0, upper}, "Quen_Uni_C128A");
+        add_universal_pair(cases, "Uni_C128B", text,
+                           universal(text, [](const char* t, char* r) { return Quenlix_Universal_C128B(t, r, 0); }),
+                           {BARCODE_CODE128B, 0, text}, "Quen_Uni_C128B");
+        add_universal_pair(cases, "Uni_C128C", digitsOdd,
+                           universal(digitsOdd, [](const char* t, char* r) { return Quenlix_Universal_C128C(t, r, 0); }),
+                           {BARCODE_CODE128, 0, digitsOdd}, "Quen_Uni_C128C");
+        add_universal_pair(cases, "Uni_C39", upper,
+                           universal(upper, [](const char* t, char* r) { return Quenlix_Universal_C39(t, 2.0, 0, r, 0); }),
+                           {BARCODE_CODE39, 0, upper}, "Quen_Uni_C39");
+        add_universal_pair(cases, "Uni_C39Mod43", upper,
+                           universal(upper, [](const char* t, char* r) { return Quenlix_Universal_C39(t, 2.0, 1, r, 0); }),
+                           {BARCODE_CODE39, 1, upper}, "Quen_Uni_C39", "|2|1");
+        add_universal_pair(cases, "Uni_I2of5", digitsOdd,
+                           universal(digitsOdd, [](const char* t, char* r) { return Quenlix_Universal_I2of5(t, 2.0, 0, r, 0); }),
+                           {BARCODE_C25INTER, 0, digitsOdd}, "Quen_Uni_I2of5");
+        add_universal_pair(cases, "Uni_I2of5Mod10", digits,
+                           universal(digits, [](const char* t, char* r) { return Quenlix_Universal_I2of5(t, 2.0, 1, r, 0); }),
+                           {BARCODE_C25INTER, 1, digits}, "Quen_Uni_I2of5", "|2|1");
+    }
+    for (const std::string& data : {"0112345678901231"s, "01123456789012311712123110ABC123"s}) {
+        const std::string zintData = data.size() == 16 ? "[01]12345678901231" : "[01]12345678901231[17]121231[10]ABC123";
+        add_universal_pair(cases, "Uni_UCC128", data,
+                           universal(data, [](const char* t, char* r) { return Quenlix_Universal_UCC128(t, r, 0); }),
+                           {BARCODE_GS1_128, 0, zintData}, "Quen_Uni_UCC128");
+    }
+    for (const std::size_t n : {10, 30})
+        add_universal_pair(cases, "Uni_MSI", digit_text(n),
+                           universal(digit_text(n), [](const char* t, char* r) { return Quenlix_Universal_MSI(t, 2.0, 1, r, 0); }),
+                           {BARCODE_MSI_PLESSEY, 1, digit_text(n)}, "Quen_Uni_MSI");
+    for (const std::string& data : {kCodabarData, kCodabarData + kCodabarData + kCodabarData})
+        add_universal_pair(cases, "Uni_Codabar", data,
+                           universal(data, [](const char* t, char* r) { return Quenlix_Universal_Codabar(t, 2.0, "A", "B", r, 0); }),
+                           {BARCODE_CODABAR, 0, "A" + data + "B"}, "Quen_Uni_Codabar");
+    add_universal_pair(cases, "Uni_Postnet", "12345678901",
+                       universal("12345678901", [](const char* t, char* r) { return Quenlix_Universal_Postnet(t, 1, r, 0); }),
+                       {BARCODE_POSTNET, 0, "12345678901"}, "Quen_Uni_Postnet");
+    add_universal_pair(cases, "Uni_Planet", "01234567890",
+                       universal("01234567890", [](const char* t, char* r) { return Quenlix_Universal_Planet(t, 1, r, 0); }),
+                       {BARCODE_PLANET, 0, "01234567890"}, "Quen_Uni_Planet");
+    for (const std::string& data : {"01234567094987654321"s, "01234567094987654321-01234567891"s})
+        add_universal_pair(cases, "Uni_OneCode", data,
+                           universal(data, [](const char* t, char* r) { return Quenlix_Universal_OneCode(t, r, 0); }),
+                           {BARCODE_USPS_IMAIL, 0, data}, "Quen_Uni_OneCode");
+}
+
+std::vector<Case> all_cases()
+{
+    std::vector<Case> cases;
+    cases.push_back({"harness", [] {}, {}, {}});
+    add_dedicated(cases);
+    add_classic(cases);
+    add_universal(cases);
+    return cases;
+}
+
+// Names zint's side by what it encodes, so that cases on the same data share
+// one count.
+std::string zint_key(const ZintSide& side)
+{
+    std::uint64_t h = 14695981039346656037ULL;
+    for (const char c : side.data)
+        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    char key[64];
+    std::snprintf(key, sizeof key, "%d:%d:%016llx", side.symbology, side.option2, static_cast<unsigned long long>(h));
+    return key;
+}
+
+int usage()
+{
+    std::fputs("usage: quen_instruction_cases --list | CASE (ours|zint|host) ITERATIONS\n", stderr);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<Case> cases = all_cases();
+    if (argc == 2 && std::string_view(argv[1]) == "--list") {
+        for (const Case& c : cases)
+            std::printf("%s ours%s%s%s%s\n", c.name.c_str(), c.zint.symbology != 0 ? " zint" : "",
+                        c.host ? " host" : "", c.encoderCase.empty() ? "" : (" encoder=" + c.encoderCase).c_str(),
+                        c.zint.symbology == 0 ? "" : (" zint=" + zint_key(c.zint)).c_str());
+        return 0;
+    }
+    if (argc != 4)
+        return usage();
+    const std::string_view name = argv[1];
+    const std::string_view side = argv[2];
+    const long iterations = std::atol(argv[3]);
+    for (const Case& c : cases) {
+        if (c.name != name)
+            continue;
+        Call call;
+        if (side == "ours")
+            call = c.ours;
+        else if (side == "zint" && c.zint.symbology != 0)
+            call = zint_call(c.zint);
+        else if (side == "host" && c.host)
+            call = c.host;
+        else
+            return usage();
+        try {
+            for (long i = 0; i < iterations; ++i)
+                call();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "quen_instruction_cases: %s\n", e.what());
+            return 1;
+        }
+        return 0;
+    }
+    std::fprintf(stderr, "quen_instruction_cases: no case %.*s\n", static_cast<int>(name.size()), name.data());
+    return 2;
+}
