@@ -1,9 +1,11 @@
-// The data every benchmark case is measured on, shared by the timed
-// benchmark and the instruction counts so that both measure the same calls.
+// What the timed benchmark and the instruction counts share, so that both
+// measure the same calls: the data of every case and the plug-in.
 #pragma once
 
 #include <cstddef>
 #include <string>
+
+#include "fmx/host.h"
 
 namespace quenbench {
 
@@ -13,5 +15,8 @@ std::string sample_text(std::size_t n);
 std::string upper_text(std::size_t n);
 // n digits.
 std::string digit_text(std::size_t n);
+
+// The plug-in's registered function, from a module loaded and started once.
+const fmxhost::RegisteredFunction& plugin_function(const char* name);
 
 }  // namespace quenbench

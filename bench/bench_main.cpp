@@ -18,22 +18,6 @@
 
 namespace quenbench {
 
-const fmxhost::RegisteredFunction& plugin_function(const char* name)
-{
-    static std::unique_ptr<quensim::PluginModule> module = [] {
-        std::string error;
-        auto m = quensim::PluginModule::load(QUEN_BENCH_MODULE, error);
-        if (!m || m->init(50) != 50)
-            throw std::runtime_error("cannot start the plug-in: " + error);
-        return m;
-    }();
-    const std::string n = name;
-    const auto* f = fmxhost::find_function(std::u16string(n.begin(), n.end()));
-    if (f == nullptr)
-        throw std::runtime_error(n + " is not registered");
-    return *f;
-}
-
 std::string case_name(const std::string& caseName, const char* side, std::size_t n)
 {
     return caseName + "/" + side + "/" + std::to_string(n);

@@ -15,8 +15,6 @@
 
 namespace quenbench {
 
-// The plug-in's registered function, from a module loaded and started once.
-const fmxhost::RegisteredFunction& plugin_function(const char* name);
 
 // zint's encode of data as one symbology, reusing one symbol (its cheapest use).
 struct ZintCase {

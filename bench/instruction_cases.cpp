@@ -50,6 +50,7 @@
 namespace {
 
 using quenbench::digit_text;
+using quenbench::plugin_function;
 using quenbench::sample_text;
 using quenbench::upper_text;
 
@@ -126,21 +127,6 @@ Call universal(std::string data, Encode encode)
 
 // ---- calls through the plug-in's entry point ------------------------------------
 
-const fmxhost::RegisteredFunction& plugin_function(const std::string& name)
-{
-    static std::unique_ptr<quensim::PluginModule> module = [] {
-        std::string error;
-        auto m = quensim::PluginModule::load(QUEN_BENCH_MODULE, error);
-        if (!m || m->init(50) != 50)
-            throw std::runtime_error("cannot start the plug-in: " + error);
-        return m;
-    }();
-    const auto* f = fmxhost::find_function(std::u16string(name.begin(), name.end()));
-    if (f == nullptr)
-        throw std::runtime_error(name + " is not registered");
-    return *f;
-}
-
 fmx::errcode do_nothing(fmx::int16, const fmx::ExprEnv&, const fmx::DataVect&, fmx::Data&) { return 0; }
 
 const fmxhost::RegisteredFunction& nothing_function()
@@ -162,7 +148,7 @@ std::pair<Call, Call> entry_point(const std::string& function, const std::string
     auto found = std::make_shared<const fmxhost::RegisteredFunction*>(nullptr);
     const Call whole = [function, units, found] {
         if (*found == nullptr)
-            *found = &plugin_function(function);
+            *found = &plugin_function(function.c_str());
         keep(fmxhost::call_function(**found, units).text.data());
     };
     const Call host = [units] { keep(fmxhost::call_function(nothing_function(), units).kind); };
