@@ -26,6 +26,8 @@
 
 #include "filter.h"
 #include "fmx/fmx.h"
+#include "quenlix/onecode.h"
+#include "quenlix/universal.h"
 
 namespace quen::handlers {
 
@@ -102,25 +104,35 @@ public:
     const char* c_str() const { return narrow_.data(); }
 
     // The text cut at "|" into fields; field n (1-based) as a text of its own.
+    // One copy of the text with each bar that ends a field overwritten by a
+    // terminator; a field the text does not reach is the empty text. Only
+    // the copied bytes are written: zero-filling the four fields instead
+    // took more than 8,000 instructions a call.
     class Fields {
     public:
         explicit Fields(std::string_view text)
         {
-            for (auto& field : fields_) {
-                const std::size_t bar = text.find('|');
-                const std::string_view piece = text.substr(0, bar);
-                std::memcpy(field.data(), piece.data(), piece.size());
-                field[piece.size()] = '\0';
-                text = bar == std::string_view::npos ? std::string_view() : text.substr(bar + 1);
+            std::memcpy(text_.data(), text.data(), text.size());
+            text_[text.size()] = '\0';
+            starts_.fill(text.size());  // the terminator: the empty text
+            std::size_t from = 0;
+            for (std::size_t& start : starts_) {
+                start = from;
+                const std::size_t bar = text.find('|', from);
                 if (bar == std::string_view::npos)
                     break;
+                text_[bar] = '\0';
+                from = bar + 1;
             }
         }
-        const char* operator[](std::size_t n) const { return fields_[n - 1].data(); }
-        bool empty(std::size_t n) const { return fields_[n - 1][0] == '\0'; }
+        const char* operator[](std::size_t n) const { return text_.data() + starts_[n - 1]; }
+        bool empty(std::size_t n) const { return (*this)[n][0] == '\0'; }
+        // The length of field n.
+        std::size_t size(std::size_t n) const { return std::strlen((*this)[n]); }
 
     private:
-        std::array<std::array<char, Limit + 1>, kMostFields> fields_{};
+        std::array<char, Limit + 1> text_;  // written up to its terminator before use
+        std::array<std::size_t, kMostFields> starts_;
     };
 
     Fields fields() const { return Fields(narrow_.data()); }
@@ -172,13 +184,18 @@ fmx::errcode run_text_pattern(const fmx::DataVect& parms, fmx::Data& result, Pro
 }
 
 // Calls a status-returning encoder with a zero-filled buffer; the empty text
-// when it answers a nonzero status. Dedicated-font results are filtered.
+// when it answers a nonzero status. Dedicated-font results are filtered. The
+// encoders write no terminator, so the buffer is cleared as far as the
+// encoder can write for this input and one byte beyond (all of it when the
+// caller does not say): clearing all 3 KB of a Universal buffer took about
+// 3,000 instructions a call, more than most Universal encoders.
 template <std::size_t Capacity, bool Filtered>
 class StatusResult {
 public:
     template <typename Call>
-    std::string_view take(Call&& call)
+    std::string_view take(Call&& call, std::size_t reach = Capacity)
     {
+        std::memset(buffer_.data(), 0, std::min(reach, Capacity) + 1);
         if (call(buffer_.data()) != 0)
             return {};
         if constexpr (Filtered)
@@ -187,8 +204,25 @@ public:
     }
 
 private:
-    std::array<char, Capacity + 1> buffer_{};  // the last byte always stays 0
+    std::array<char, Capacity + 1> buffer_;  // cleared by take() as far as it is read
 };
+
+// The most a Universal encoder writes for data of length characters. Code
+// 128 writes at most six glyphs a character (a set switch and the character,
+// three glyphs each), every other linear result of universal.h fewer, and
+// none more than sixteen besides (Code 39: start, check and stop, five glyphs
+// each); the 4-state code writes a fixed count.
+inline constexpr std::size_t kMostGlyphsPerCharacter = 6;
+inline constexpr std::size_t kMostGlyphsBesides = 16;
+
+constexpr std::size_t universal_reach(std::size_t length)
+{
+    return std::max(kMostGlyphsPerCharacter * length + kMostGlyphsBesides, onecode::kMaxResult);
+}
+
+static_assert(std::max({universal::kMaxCode128, universal::kMaxCode128HR, universal::kMaxCode39,
+                        universal::kMaxI2of5, universal::kMaxMsi, universal::kMaxCodabar, universal::kMaxPostal}) <=
+              universal_reach(universal::kMaxInput));
 
 template <std::size_t Limit>
 fmx::errcode PatternA(const fmx::DataVect& parms, fmx::Data& result, BufferEncoder encode)
@@ -213,7 +247,8 @@ fmx::errcode PatternC(const fmx::DataVect& parms, fmx::Data& result, StatusEncod
 {
     StatusResult<Capacity, false> out;
     return run_text_pattern<Limit>(parms, result, [&](const NarrowText<Limit>& text) {
-        return out.take([&](char* buffer) { return encode(text.c_str(), buffer, 0); });
+        return out.take([&](char* buffer) { return encode(text.c_str(), buffer, 0); },
+                        universal_reach(std::strlen(text.c_str())));
     });
 }
 
@@ -224,7 +259,8 @@ fmx::errcode PatternD(const fmx::DataVect& parms, fmx::Data& result, LongOptionE
     return run_text_pattern<Limit>(parms, result, [&](const NarrowText<Limit>& text) {
         const auto fields = text.fields();
         const long option = long_option(fields[2], optionDefault);
-        return out.take([&](char* buffer) { return encode(fields[1], option, buffer, 0); });
+        return out.take([&](char* buffer) { return encode(fields[1], option, buffer, 0); },
+                        universal_reach(fields.size(1)));
     });
 }
 
@@ -236,7 +272,8 @@ fmx::errcode PatternE(const fmx::DataVect& parms, fmx::Data& result, RatioEncode
         const auto fields = text.fields();
         const double ratio = ratio_option(fields[2]);
         const long option = long_option(fields[3], optionDefault);
-        return out.take([&](char* buffer) { return encode(fields[1], ratio, option, buffer, 0); });
+        return out.take([&](char* buffer) { return encode(fields[1], ratio, option, buffer, 0); },
+                        universal_reach(fields.size(1)));
     });
 }
 
@@ -249,7 +286,8 @@ fmx::errcode PatternF(const fmx::DataVect& parms, fmx::Data& result, StartStopEn
         const double ratio = ratio_option(fields[2]);
         const char start[2] = {fields.empty(3) ? kDefaultStart : fields[3][0], '\0'};
         const char stop[2] = {fields.empty(4) ? kDefaultStop : fields[4][0], '\0'};
-        return out.take([&](char* buffer) { return encode(fields[1], ratio, start, stop, buffer, 0); });
+        return out.take([&](char* buffer) { return encode(fields[1], ratio, start, stop, buffer, 0); },
+                        universal_reach(fields.size(1)));
     });
 }
 

@@ -52,10 +52,27 @@ public:
 
     void push(int code) { *next_++ = static_cast<char>(code); }
 
+    // A fixed number of glyphs: memcpy of a constant size becomes a few plain
+    // moves, where std::copy calls memmove for every entry (about half of the
+    // instructions of Code 39, measured).
     template <std::size_t N>
     void append(const std::array<char, N>& glyphs)
     {
-        next_ = std::copy(glyphs.begin(), glyphs.end(), next_);
+        std::memcpy(next_, glyphs.data(), N);
+        next_ += N;
+    }
+
+    // The first Count glyphs of an entry padded with zeros to N bytes: the
+    // whole entry is copied (one move for 8 bytes) and the writer moves on by
+    // Count, so the padding is overwritten by what follows or stays as the
+    // zeros after the result. The buffer holds kMaxResult bytes, more than
+    // any result and its padding.
+    template <std::size_t Count, std::size_t N>
+    void append_padded(const std::array<char, N>& entry)
+    {
+        static_assert(Count <= N);
+        std::memcpy(next_, entry.data(), N);
+        next_ += Count;
     }
 
     void append(std::string_view glyphs) { next_ = std::copy(glyphs.begin(), glyphs.end(), next_); }
@@ -77,6 +94,18 @@ constexpr auto pair_glyph_table(const std::array<std::string_view, Count>& eleme
             for (std::size_t k = 0; k < Pairs; ++k)
                 table[r][e][k] = pair_glyph(static_cast<Ratio>(r), elements[e][2 * k], elements[e][2 * k + 1]);
     return table;
+}
+
+// The pair glyphs of one element string (a start or stop pattern) at every
+// ratio: [ratio] gives its Pairs glyphs, written with a few plain moves.
+template <std::size_t Pairs>
+constexpr auto pair_glyphs_by_ratio(std::string_view elements)
+{
+    std::array<std::array<char, Pairs>, kRatios> glyphs{};
+    for (std::size_t r = 0; r < kRatios; ++r)
+        for (std::size_t k = 0; k < Pairs; ++k)
+            glyphs[r][k] = pair_glyph(static_cast<Ratio>(r), elements[2 * k], elements[2 * k + 1]);
+    return glyphs;
 }
 
 }  // namespace quen::universal

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -65,6 +66,25 @@ long start_stop_encoder(const char* input, double ratio, const char* start, cons
     return status_encoder(input, result, reserved);
 }
 
+// Writes, without a terminator, the most a Universal encoder may write for
+// its data into a 128-byte buffer; counts the zero bytes it found there first.
+constexpr std::size_t kSmallCapacity = 128;
+std::size_t g_zeroed = 0;
+long unterminated_encoder(const char* input, char* result, long)
+{
+    record(input);
+    const std::size_t reach = std::min(universal_reach(std::strlen(input)), kSmallCapacity);
+    g_zeroed = 0;
+    while (g_zeroed <= reach && result[g_zeroed] == '\0')
+        ++g_zeroed;
+    std::memset(result, 'x', reach);
+    return 0;
+}
+long unterminated_option_encoder(const char* input, long, char* result, long reserved)
+{
+    return unterminated_encoder(input, result, reserved);
+}
+
 #define HANDLER(name, call) \
     fmx::errcode name(short, const fmx::ExprEnv&, [[maybe_unused]] const fmx::DataVect& parms, fmx::Data& result) { return call; }
 
@@ -76,6 +96,8 @@ HANDLER(handler_e0, PatternE<64>(parms, result, ratio_encoder, 0))
 HANDLER(handler_e1, PatternE<64>(parms, result, ratio_encoder, 1))
 HANDLER(handler_f, PatternF<64>(parms, result, start_stop_encoder))
 HANDLER(handler_version, Version(result))
+HANDLER(handler_c_unterminated, PatternC<kSmallCapacity>(parms, result, unterminated_encoder))
+HANDLER(handler_d_unterminated, PatternD<kSmallCapacity>(parms, result, unterminated_option_encoder, 1))
 
 fmxhost::CallResult call(fmx::ExtPluginType handler, std::u16string_view parameter)
 {
@@ -146,6 +168,32 @@ TEST_F(HandlerPatterns, DedicatedResultsAreFilteredUniversalOnesAreNot)
     EXPECT_EQ(call(handler_b, u"x").text, fmxhost::decode_native("\xD6\xE8" "A"));
     EXPECT_EQ(call(handler_c, u"x").text, fmxhost::decode_native("\x85\x8F" "A"));
     EXPECT_EQ(call(handler_d, u"x").text, fmxhost::decode_native("\x85\x8F" "A"));
+}
+
+TEST_F(HandlerPatterns, UniversalEncodersFindTheBufferZeroAsFarAsTheyMayWrite)
+{
+    struct Case {
+        fmx::ExtPluginType handler;
+        const char* parameter;
+        std::size_t written;  // the encoder's most for its data, within the buffer
+    };
+    const std::string longData(100, 'A');
+    const Case cases[] = {
+        {handler_c_unterminated, "A", 66},                    // the 4-state code's fixed length
+        {handler_c_unterminated, "ABCDEFGHIJ", 76},           // six glyphs a character, sixteen besides
+        {handler_c_unterminated, "ABCDEFGHIJKLMNOPQRS", kSmallCapacity},  // 130, cut to the buffer
+        {handler_c_unterminated, longData.c_str(), kSmallCapacity},
+        {handler_d_unterminated, "ABCDEFGHIJKL|1", 88},       // only the data field counts
+        {handler_d_unterminated, "|1", 66},                   // no data
+    };
+    // A long result first, so that a short one after it would show what is
+    // left over if the buffer were not cleared far enough.
+    for (const auto& c : cases) {
+        call(handler_c_unterminated, units(longData));
+        const auto r = call(c.handler, units(c.parameter));
+        EXPECT_EQ(g_zeroed, c.written + 1) << c.parameter;
+        EXPECT_EQ(r.text, units(std::string(c.written, 'x'))) << c.parameter;
+    }
 }
 
 TEST_F(HandlerPatterns, NonzeroStatusGivesTheEmptyText)
