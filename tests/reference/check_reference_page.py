@@ -514,20 +514,27 @@ def examine(item, png, path, kind, tables, readers, scratch):
     return outcome
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+def page_arguments(description):
+    """The options of both page checks: the build folder, and the picture reader
+    (by default the build's). Answers the build folder, the page and the reader."""
+    parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--build", required=True, type=Path)
     parser.add_argument("--reader", type=Path, help="default: BUILD/tests/fonts/quen_read_picture")
     args = parser.parse_args()
-    started = time.monotonic()
     page = (args.build / "reference" / "index.html").resolve()
+    return args.build, page, args.reader or args.build / "tests" / "fonts" / "quen_read_picture"
+
+
+def main():
+    build, page, reader = page_arguments(__doc__.split("\n\n")[0])
+    started = time.monotonic()
     if not page.exists():
         sys.exit(f"check_reference_page: no page at {page}; build the target quen_reference first")
-    artefacts = args.build / "test-artefacts" / "reference"
+    artefacts = build / "test-artefacts" / "reference"
     shutil.rmtree(artefacts, ignore_errors=True)
     artefacts.mkdir(parents=True)
-    tables = GlyphTables(args.build / "fonts" / "glyphs.json")
-    readers = Readers(args.build, args.reader or args.build / "tests" / "fonts" / "quen_read_picture")
+    tables = GlyphTables(build / "fonts" / "glyphs.json")
+    readers = Readers(build, reader)
     scratch = Path(tempfile.mkdtemp(prefix="quen-reference-"))
 
     failures, pending = [], []

@@ -23,7 +23,6 @@ check_reference_page.py runs it in its own browser session, after the page's
 own checks; on its own, it opens a browser of its own.
 """
 
-import argparse
 import base64
 import concurrent.futures
 import html
@@ -385,20 +384,15 @@ def report(faces, artefacts, seconds):
 
 
 def main():
-    from check_reference_page import ELEMENT_SCRIPT, Browser, GlyphTables, grey_pixels
+    from check_reference_page import ELEMENT_SCRIPT, Browser, GlyphTables, grey_pixels, page_arguments
 
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--build", required=True, type=Path)
-    parser.add_argument("--reader", type=Path, help="default: BUILD/tests/fonts/quen_read_picture")
-    args = parser.parse_args()
+    build, page, reader = page_arguments(__doc__.split("\n\n")[0])
     started = time.monotonic()
-    page = (args.build / "reference" / "index.html").resolve()
-    reader = args.reader or args.build / "tests" / "fonts" / "quen_read_picture"
     for needed in (page, reader):
         if not needed.exists():
             sys.exit(f"chromium_sizes: no {needed}")
-    tables = GlyphTables(args.build / "fonts" / "glyphs.json")
-    artefacts = args.build / "test-artefacts" / "reference"
+    tables = GlyphTables(build / "fonts" / "glyphs.json")
+    artefacts = build / "test-artefacts" / "reference"
     browser = Browser()
     try:
         browser.open(page.as_uri())

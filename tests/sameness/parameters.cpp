@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "parameter_limits.h"
+
 namespace quen::sameness {
 namespace {
 
@@ -83,6 +85,14 @@ std::u16string number_text(unsigned value, int width)
 
 }  // namespace
 
+std::size_t limit_of(const Function& function)
+{
+    if (function.plugin == Plugin::Classic)
+        return quensim::kLimitClassic;
+    const std::u16string name(function.name.begin(), function.name.end());
+    return quensim::parameter_limit(name).value_or(quensim::kLimitUniversal);
+}
+
 ParameterDraw::ParameterDraw(const Function& function, std::uint64_t seed) : function_(function)
 {
     std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
@@ -95,7 +105,8 @@ std::u16string ParameterDraw::next()
 {
     const bool hasOptions = function_.plugin == Plugin::Current && function_.options != Options::None;
     const std::u16string fields = hasOptions ? options() : std::u16string();
-    const std::size_t room = function_.limit > fields.size() ? function_.limit - fields.size() : 0;
+    const std::size_t limit = limit_of(function_);
+    const std::size_t room = limit > fields.size() ? limit - fields.size() : 0;
     std::u16string text = data(room) + fields;
     return function_.plugin == Plugin::Classic ? to_classic(std::move(text)) : text;
 }

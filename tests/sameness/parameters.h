@@ -42,65 +42,63 @@ enum class Data {
 struct Function {
     std::string_view name;
     Plugin plugin;
-    std::size_t limit;  // the longest parameter taken: UTF-16 units, or bytes for the classic plug-in
     Data data;
     Options options = Options::None;
 };
 
-// The handlers' parameter limits.
-inline constexpr std::size_t kShort = 255;
-inline constexpr std::size_t kDedicated = 512;
-inline constexpr std::size_t kUniversal = 2048;
-inline constexpr std::size_t kClassic = 255;
-
 inline constexpr std::array<Function, 46> kFunctions = {{
-    {"Quen_PluginVersion", Plugin::Current, kUniversal, Data::Any},
-    {"Quen_Code128", Plugin::Current, kShort, Data::Text},
-    {"Quen_Code128HR", Plugin::Current, kShort, Data::Gs1},
-    {"Quen_Code128a", Plugin::Current, kShort, Data::Text},
-    {"Quen_Code128b", Plugin::Current, kShort, Data::Text},
-    {"Quen_Code128c", Plugin::Current, kShort, Data::Digits},
-    {"Quen_I2of5", Plugin::Current, kShort, Data::Digits},
-    {"Quen_I2of5Mod10", Plugin::Current, kShort, Data::Digits},
-    {"Quen_Codabar", Plugin::Current, kDedicated, Data::Codabar},
-    {"Quen_Code39", Plugin::Current, kDedicated, Data::Code39},
-    {"Quen_Code39Mod43", Plugin::Current, kDedicated, Data::Code39},
-    {"Quen_Postnet", Plugin::Current, kDedicated, Data::Postal},
-    {"Quen_EAN8", Plugin::Current, kDedicated, Data::Ean8},
-    {"Quen_EAN13", Plugin::Current, kDedicated, Data::Ean13},
-    {"Quen_UPCa", Plugin::Current, kDedicated, Data::UpcA},
-    {"Quen_MSI", Plugin::Current, kDedicated, Data::Digits},
-    {"Quen_UPCe", Plugin::Current, kDedicated, Data::UpcE},
-    {"Quen_Uni_C128", Plugin::Current, kUniversal, Data::Text, Options::Flag},
-    {"Quen_Uni_C128A", Plugin::Current, kUniversal, Data::Text},
-    {"Quen_Uni_C128B", Plugin::Current, kUniversal, Data::Text},
-    {"Quen_Uni_C128C", Plugin::Current, kUniversal, Data::Digits},
-    {"Quen_Uni_UCC128", Plugin::Current, kUniversal, Data::Gs1},
-    {"Quen_Uni_Postnet", Plugin::Current, kUniversal, Data::Postal, Options::Flag},
-    {"Quen_Uni_Planet", Plugin::Current, kUniversal, Data::Postal, Options::Flag},
-    {"Quen_Uni_C128HR", Plugin::Current, kUniversal, Data::Gs1, Options::Flag},
-    {"Quen_Uni_C39", Plugin::Current, kUniversal, Data::Code39, Options::RatioFlag},
-    {"Quen_Uni_I2of5", Plugin::Current, kUniversal, Data::Digits, Options::RatioFlag},
-    {"Quen_Uni_MSI", Plugin::Current, kUniversal, Data::Digits, Options::RatioFlag},
-    {"Quen_Uni_Codabar", Plugin::Current, kUniversal, Data::Codabar, Options::RatioStartStop},
-    {"Quen_Uni_OneCode", Plugin::Current, kUniversal, Data::OneCode},
-    {"Quen-PluginVersion", Plugin::Classic, kClassic, Data::Any},
-    {"Quen-Code128", Plugin::Classic, kClassic, Data::Text},
-    {"Quen-Code128a", Plugin::Classic, kClassic, Data::Text},
-    {"Quen-Code128b", Plugin::Classic, kClassic, Data::Text},
-    {"Quen-Code128c", Plugin::Classic, kClassic, Data::Digits},
-    {"Quen-Postnet", Plugin::Classic, kClassic, Data::Postal},
-    {"Quen-I2of5", Plugin::Classic, kClassic, Data::Digits},
-    {"Quen-I2of5Mod10", Plugin::Classic, kClassic, Data::Digits},
-    {"Quen-Code39", Plugin::Classic, kClassic, Data::Code39},
-    {"Quen-Code39Mod43", Plugin::Classic, kClassic, Data::Code39},
-    {"Quen-Codabar", Plugin::Classic, kClassic, Data::Codabar},
-    {"Quen-EAN8", Plugin::Classic, kClassic, Data::Ean8},
-    {"Quen-EAN13", Plugin::Classic, kClassic, Data::Ean13},
-    {"Quen-UPCa", Plugin::Classic, kClassic, Data::UpcA},
-    {"Quen-MSI", Plugin::Classic, kClassic, Data::Digits},
-    {"Quen-Code128HR", Plugin::Classic, kClassic, Data::Gs1},
+    {"Quen_PluginVersion", Plugin::Current, Data::Any},
+    {"Quen_Code128", Plugin::Current, Data::Text},
+    {"Quen_Code128HR", Plugin::Current, Data::Gs1},
+    {"Quen_Code128a", Plugin::Current, Data::Text},
+    {"Quen_Code128b", Plugin::Current, Data::Text},
+    {"Quen_Code128c", Plugin::Current, Data::Digits},
+    {"Quen_I2of5", Plugin::Current, Data::Digits},
+    {"Quen_I2of5Mod10", Plugin::Current, Data::Digits},
+    {"Quen_Codabar", Plugin::Current, Data::Codabar},
+    {"Quen_Code39", Plugin::Current, Data::Code39},
+    {"Quen_Code39Mod43", Plugin::Current, Data::Code39},
+    {"Quen_Postnet", Plugin::Current, Data::Postal},
+    {"Quen_EAN8", Plugin::Current, Data::Ean8},
+    {"Quen_EAN13", Plugin::Current, Data::Ean13},
+    {"Quen_UPCa", Plugin::Current, Data::UpcA},
+    {"Quen_MSI", Plugin::Current, Data::Digits},
+    {"Quen_UPCe", Plugin::Current, Data::UpcE},
+    {"Quen_Uni_C128", Plugin::Current, Data::Text, Options::Flag},
+    {"Quen_Uni_C128A", Plugin::Current, Data::Text},
+    {"Quen_Uni_C128B", Plugin::Current, Data::Text},
+    {"Quen_Uni_C128C", Plugin::Current, Data::Digits},
+    {"Quen_Uni_UCC128", Plugin::Current, Data::Gs1},
+    {"Quen_Uni_Postnet", Plugin::Current, Data::Postal, Options::Flag},
+    {"Quen_Uni_Planet", Plugin::Current, Data::Postal, Options::Flag},
+    {"Quen_Uni_C128HR", Plugin::Current, Data::Gs1, Options::Flag},
+    {"Quen_Uni_C39", Plugin::Current, Data::Code39, Options::RatioFlag},
+    {"Quen_Uni_I2of5", Plugin::Current, Data::Digits, Options::RatioFlag},
+    {"Quen_Uni_MSI", Plugin::Current, Data::Digits, Options::RatioFlag},
+    {"Quen_Uni_Codabar", Plugin::Current, Data::Codabar, Options::RatioStartStop},
+    {"Quen_Uni_OneCode", Plugin::Current, Data::OneCode},
+    {"Quen-PluginVersion", Plugin::Classic, Data::Any},
+    {"Quen-Code128", Plugin::Classic, Data::Text},
+    {"Quen-Code128a", Plugin::Classic, Data::Text},
+    {"Quen-Code128b", Plugin::Classic, Data::Text},
+    {"Quen-Code128c", Plugin::Classic, Data::Digits},
+    {"Quen-Postnet", Plugin::Classic, Data::Postal},
+    {"Quen-I2of5", Plugin::Classic, Data::Digits},
+    {"Quen-I2of5Mod10", Plugin::Classic, Data::Digits},
+    {"Quen-Code39", Plugin::Classic, Data::Code39},
+    {"Quen-Code39Mod43", Plugin::Classic, Data::Code39},
+    {"Quen-Codabar", Plugin::Classic, Data::Codabar},
+    {"Quen-EAN8", Plugin::Classic, Data::Ean8},
+    {"Quen-EAN13", Plugin::Classic, Data::Ean13},
+    {"Quen-UPCa", Plugin::Classic, Data::UpcA},
+    {"Quen-MSI", Plugin::Classic, Data::Digits},
+    {"Quen-Code128HR", Plugin::Classic, Data::Gs1},
 }};
+
+// The longest parameter a function takes (UTF-16 units, or bytes for the
+// classic plug-in), as the simulator knows it; the current plug-in's version
+// reads none, and its parameters are drawn as long as the Universal ones.
+std::size_t limit_of(const Function& function);
 
 // Draws the parameters of one function, from the seed and the function's name
 // alone: the nth parameter of a function is the same whichever functions are
