@@ -7,8 +7,10 @@ extra calls alone, start-up and loading cancelled, the same on every run
 however loaded the machine. The loop's own cost (the case "harness") is taken
 off every figure. Prints a Markdown table: case | ours | zint | ratio (zint's
 instructions over ours), then for the calls through the plug-in's entry point
-the host library stand-in's share (the same call to a handler that does
-nothing) and what remains for the plug-in.
+the host library stand-in's share (the same call to a handler that makes
+only the host library calls, reading the parameter and handing back the same
+result; beside it a handler that does nothing) and what remains for the
+plug-in: its encoder and what its handler adds.
 
 usage: bench/count_instructions.py [--driver PATH] [--cases REGEX]
            [--iterations LOW,HIGH] [--jobs N] [--json FILE]
@@ -115,21 +117,24 @@ def main():
         ratio = f"{f['zint'] / f['ours']:.1f}x" if "zint" in f and f["ours"] > 0 else "–"
         print(f"| {cell(name)} | {figure(f['ours'])} | {figure(f.get('zint'))} | {ratio} |")
 
-    whole = {name: f for name, f in figures.items() if "host" in f}
+    whole = {name: f for name, f in figures.items() if "hostcalls" in f}
     if whole:
-        print("\nCalls through the entry point: the host library stand-in's share is the same call to a handler "
-              "that does nothing; the plug-in's is the rest, of which the encoder alone (its own case) and what "
-              "the handler adds (narrowing, options, result buffer, hand-over).\n")
-        print("| case | whole call | host stand-in | plug-in | encoder | handler adds | zint | ratio (zint / plug-in) |")
-        print("|---|---:|---:|---:|---:|---:|---:|---:|")
+        print("\nCalls through the entry point. The host library stand-in's share is the same call to a handler "
+              "that makes only the host library calls every handler makes (reads the parameter, hands back the "
+              "same result text), which a real host replaces; beside it the call to a handler that does nothing. "
+              "The plug-in's share is the rest: the encoder alone (its own case) and what the handler adds "
+              "(narrowing, options, result buffer).\n")
+        print("| case | whole call | host: nothing | host: calls | plug-in | encoder | handler adds "
+              "| zint | ratio (zint / plug-in) |")
+        print("|---|---:|---:|---:|---:|---:|---:|---:|---:|")
         for name, f in whole.items():
-            plugin = f["ours"] - f["host"]
+            plugin = f["ours"] - f["hostcalls"]
             encoder = figures.get(encoders.get(name), {}).get("ours")
             handler = None if encoder is None else plugin - encoder
             ratio = f"{f['zint'] / plugin:.1f}x" if "zint" in f and plugin > 0 else "–"
             f.update({"plugin": plugin, "encoder": encoder, "handler": handler})
-            print(f"| {cell(name)} | {figure(f['ours'])} | {figure(f['host'])} | {figure(plugin)} | {figure(encoder)} | "
-                  f"{figure(handler)} | {figure(f.get('zint'))} | {ratio} |")
+            print(f"| {cell(name)} | {figure(f['ours'])} | {figure(f['host'])} | {figure(f['hostcalls'])} | "
+                  f"{figure(plugin)} | {figure(encoder)} | {figure(handler)} | {figure(f.get('zint'))} | {ratio} |")
 
     if args.json:
         with open(args.json, "w", encoding="utf-8") as out:

@@ -7,8 +7,11 @@
 //        quen_instruction_cases CASE SIDE ITERATIONS
 //   SIDE: ours (our encoder, or the whole call through the plug-in's entry
 //   point for the "Quen_" cases), zint (zint's encode of the same data,
-//   reusing one symbol), host (for the "Quen_" cases: the same call to a
-//   handler that does nothing, the host library stand-in's share).
+//   reusing one symbol), and for the "Quen_" cases the same call to a handler
+//   of the benchmark's own: host (one that does nothing) and hostcalls (one
+//   that makes only the host library calls every handler makes, reading the
+//   parameter and handing back the same result: the host library stand-in's
+//   share, which a real host replaces).
 // --list prints each case and the sides it has, and for an entry-point case
 // "encoder=" the case of its encoder alone; "zint=" names what zint encodes. The case "harness" is the
 // loop itself calling a function that does nothing; the script takes it off
@@ -19,6 +22,7 @@
 
 #include <zint.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -77,7 +81,8 @@ struct Case {
     std::string name;
     Call ours;
     ZintSide zint;  // symbology 0: none
-    Call host;      // entry-point cases only
+    Call host;      // entry-point cases only: a handler that does nothing
+    Call hostCalls = {};  // entry-point cases only: a handler making only the host library calls
     std::string encoderCase = {};  // entry-point cases: the case of the encoder alone on the same data
 };
 
@@ -129,30 +134,69 @@ Call universal(std::string data, Encode encode)
 
 fmx::errcode do_nothing(fmx::int16, const fmx::ExprEnv&, const fmx::DataVect&, fmx::Data&) { return 0; }
 
-const fmxhost::RegisteredFunction& nothing_function()
+// The text the next call of host_calls_only hands back (this thread's).
+thread_local const std::string* handedBack = nullptr;
+
+// The host library's share of a whole call: the calls every handler makes to
+// it and nothing of the plug-in's own work. It reads its parameter's units
+// and hands back, as native text, the bytes the real function answers for the
+// same parameter, so the host's conversion of the result costs the same.
+fmx::errcode host_calls_only(fmx::int16, const fmx::ExprEnv&, const fmx::DataVect& parms, fmx::Data& result)
 {
-    static const fmxhost::RegisteredFunction nothing = [] {
-        fmxhost::RegisteredFunction f;
-        f.name = u"nothing";
-        f.handler = do_nothing;
-        return f;
-    }();
-    return nothing;
+    fmx::TextAutoPtr out;
+    const fmx::Text& parameter = parms.AtAsText(0);
+    std::array<fmx::unichar16, 2048> units;
+    const fmx::uint32 size = std::min<fmx::uint32>(parameter.GetSize(), units.size());
+    parameter.GetUnicode(units.data(), 0, size);
+    keep(units);
+    out->AssignWithLength(handedBack->data(), static_cast<fmx::uint32>(handedBack->size()), fmx::kEncodingNative);
+    result.SetAsText(*out, parms.At(0).GetLocale(), fmx::kDTText);
+    return 0;
 }
 
+const fmxhost::RegisteredFunction& registered(fmx::ExtPluginType handler)
+{
+    static const auto make = [](fmx::ExtPluginType h) {
+        fmxhost::RegisteredFunction f;
+        f.name = u"host side";
+        f.handler = h;
+        return f;
+    };
+    static const fmxhost::RegisteredFunction nothing = make(do_nothing);
+    static const fmxhost::RegisteredFunction calls = make(host_calls_only);
+    return handler == do_nothing ? nothing : calls;
+}
+
+struct EntryPointSides {
+    Call whole;
+    Call nothing;    // the same call to a handler that does nothing
+    Call hostCalls;  // the same call to host_calls_only
+};
+
 // The whole call of the function with the parameter (the module is loaded at
-// the first call), and the same call to a handler that does nothing.
-std::pair<Call, Call> entry_point(const std::string& function, const std::string& parameter)
+// the first call), and the same call to the two host-side handlers.
+EntryPointSides entry_point(const std::string& function, const std::string& parameter)
 {
     const std::u16string units(parameter.begin(), parameter.end());
     auto found = std::make_shared<const fmxhost::RegisteredFunction*>(nullptr);
+    auto answer = std::make_shared<std::string>();
     const Call whole = [function, units, found] {
         if (*found == nullptr)
             *found = &plugin_function(function.c_str());
         keep(fmxhost::call_function(**found, units).text.data());
     };
-    const Call host = [units] { keep(fmxhost::call_function(nothing_function(), units).kind); };
-    return {whole, host};
+    const Call nothing = [units] { keep(fmxhost::call_function(registered(do_nothing), units).kind); };
+    const Call hostCalls = [function, units, answer, done = std::make_shared<bool>(false)] {
+        if (!*done) {
+            const auto text = fmxhost::call_function(plugin_function(function.c_str()), units).text;
+            if (!fmxhost::encode_native(text, *answer))
+                throw std::runtime_error("a result with no native bytes");
+            *done = true;
+        }
+        handedBack = answer.get();
+        keep(fmxhost::call_function(registered(host_calls_only), units).text.data());
+    };
+    return {whole, nothing, hostCalls};
 }
 
 // ---- the cases ----------------------------------------------------------------
@@ -176,7 +220,8 @@ void add_dedicated(std::vector<Case>& cases)
         cases.push_back({sized("Codabar", data.size()), buffer_encoder(Codabar, data), {BARCODE_CODABAR, 0, "A" + data + "B"}, {}});
     for (const std::size_t n : {10, 30})
         cases.push_back({sized("MSI", n), status_encoder(Quenlix_MSI, digit_text(n)), {BARCODE_MSI_PLESSEY, 1, digit_text(n)}, {}});
-    cases.push_back({"Postnet/11", status_encoder(Quenlix_Postnet, "12345678901"), {BARCODE_POSTNET, 0, "12345678901"}, {}});
+    for (const std::string& data : {std::string("12345678901"), digit_text(38)})
+        cases.push_back({sized("Postnet", data.size()), status_encoder(Quenlix_Postnet, data), {BARCODE_POSTNET, 0, data}, {}});
     cases.push_back({"EAN8/7", status_encoder(Quenlix_EAN8, "1234567"), {BARCODE_EANX, 0, "1234567"}, {}});
     for (const std::string data : {"123456789012", "123456789012+12", "123456789012+12345"})
         cases.push_back({sized("EAN13", data.size()), status_encoder(Quenlix_EAN13, data), {BARCODE_EANX, 0, data}, {}});
@@ -210,18 +255,44 @@ void add_universal_pair(std::vector<Case>& cases, const std::string& name, const
 {
     const std::string encoderCase = sized(name, data.size());
     cases.push_back({encoderCase, std::move(ours), zint, {}});
-    auto [whole, host] = entry_point(function, data + options);
-    cases.push_back({sized(function, data.size()) + (options.empty() ? "" : options), whole, zint, host, encoderCase});
+    auto [whole, nothing, hostCalls] = entry_point(function, data + options);
+    cases.push_back({sized(function, data.size()) + (options.empty() ? "" : options), whole, zint, nothing, hostCalls,
+                     encoderCase});
 }
 
-void add_universal(std::vector<Case>& cases)
+// The longest texts of each kind zint 2.11 encodes: at most 60 Code 128
+// symbol characters (60 mixed characters, 120 digits), 85 Code 39
+// characters, 90 Interleaved 2 of 5 digits, 65 MSI digits, 60 Codabar
+// characters with the start and stop, 38 POSTNET or PLANET digits. The
+// 4-state code's longest (31 digits) is one of its usual cases.
+constexpr std::size_t kLongestCode128 = 60;
+constexpr std::size_t kLongestCode128Digits = 117;  // the longest odd count, as the other Code 128 C cases
+constexpr std::size_t kLongestCode39 = 85;
+constexpr std::size_t kLongestI2of5 = 90;
+constexpr std::size_t kLongestMsi = 65;
+constexpr std::size_t kLongestCodabar = 58;
+constexpr std::size_t kLongestPostal = 38;
+
+// GS1 data for the Universal font and the same for zint: GTIN, date, a
+// 20-character batch (variable length, so ended by an FNC1, here the marker
+// byte 202) and a serial number filling the symbol to zint's limit.
+const std::string kLongestGs1 = "01123456789012311712123110ABCDEFGHIJKLMNOPQRST\xCA" "21ABCDEFGHIJKLMNOPQR";
+const std::string kLongestGs1Zint = "[01]12345678901231[17]121231[10]ABCDEFGHIJKLMNOPQRST[21]ABCDEFGHIJKLMNOPQR";
+
+std::string codabar_text(std::size_t n)
 {
-    using namespace std::string_literals;
-    for (const std::size_t n : {15, 50}) {
+    std::string s;
+    while (s.size() < n)
+        s += kCodabarData;
+    s.resize(n);
+    return s;
+}
+
+void add_universal_code128(std::vector<Case>& cases)
+{
+    for (const std::size_t n : {std::size_t{15}, std::size_t{50}, kLongestCode128}) {
         const std::string text = sample_text(n);
         const std::string upper = upper_text(n);
-        const std::string digits = digit_text(n);
-        const std::string digitsOdd = digit_text(n + 1);
         add_universal_pair(cases, "Uni_C128", text,
                            universal(text, [](const char* t, char* r) { return Quenlix_Universal_C128(t, 1, r, 0); }),
                            {BARCODE_CODE128, 0, text}, "Quen_Uni_C128");
@@ -234,15 +305,42 @@ void add_universal(std::vector<Case>& cases)
         add_universal_pair(cases, "Uni_C128B", text,
                            universal(text, [](const char* t, char* r) { return Quenlix_Universal_C128B(t, r, 0); }),
                            {BARCODE_CODE128B, 0, text}, "Quen_Uni_C128B");
-        add_universal_pair(cases, "Uni_C128C", digitsOdd,
-                           universal(digitsOdd, [](const char* t, char* r) { return Quenlix_Universal_C128C(t, r, 0); }),
-                           {BARCODE_CODE128, 0, digitsOdd}, "Quen_Uni_C128C");
+    }
+    for (const std::size_t n : {std::size_t{16}, std::size_t{51}, kLongestCode128Digits}) {
+        const std::string digits = digit_text(n);
+        add_universal_pair(cases, "Uni_C128C", digits,
+                           universal(digits, [](const char* t, char* r) { return Quenlix_Universal_C128C(t, r, 0); }),
+                           {BARCODE_CODE128, 0, digits}, "Quen_Uni_C128C");
+    }
+    using namespace std::string_literals;
+    const std::array<std::pair<std::string, std::string>, 3> gs1 = {{
+        {"0112345678901231", "[01]12345678901231"},
+        {"01123456789012311712123110ABC123", "[01]12345678901231[17]121231[10]ABC123"},
+        {kLongestGs1, kLongestGs1Zint},
+    }};
+    for (const auto& [data, zintData] : gs1)
+        add_universal_pair(cases, "Uni_UCC128", data,
+                           universal(data, [](const char* t, char* r) { return Quenlix_Universal_UCC128(t, r, 0); }),
+                           {BARCODE_GS1_128, 0, zintData}, "Quen_Uni_UCC128");
+}
+
+void add_universal_linear(std::vector<Case>& cases)
+{
+    for (const std::size_t n : {std::size_t{15}, std::size_t{50}, kLongestCode39}) {
+        const std::string upper = upper_text(n);
         add_universal_pair(cases, "Uni_C39", upper,
                            universal(upper, [](const char* t, char* r) { return Quenlix_Universal_C39(t, 2.0, 0, r, 0); }),
                            {BARCODE_CODE39, 0, upper}, "Quen_Uni_C39");
         add_universal_pair(cases, "Uni_C39Mod43", upper,
                            universal(upper, [](const char* t, char* r) { return Quenlix_Universal_C39(t, 2.0, 1, r, 0); }),
                            {BARCODE_CODE39, 1, upper}, "Quen_Uni_C39", "|2|1");
+    }
+    // Without the check digit an odd count of digits (a leading zero is
+    // drawn), with it an even count.
+    const std::array<std::pair<std::size_t, std::size_t>, 3> i2of5Counts = {{{16, 15}, {51, 50}, {kLongestI2of5 - 1, kLongestI2of5}}};
+    for (const auto& [odd, even] : i2of5Counts) {
+        const std::string digitsOdd = digit_text(odd);
+        const std::string digits = digit_text(even);
         add_universal_pair(cases, "Uni_I2of5", digitsOdd,
                            universal(digitsOdd, [](const char* t, char* r) { return Quenlix_Universal_I2of5(t, 2.0, 0, r, 0); }),
                            {BARCODE_C25INTER, 0, digitsOdd}, "Quen_Uni_I2of5");
@@ -250,30 +348,40 @@ void add_universal(std::vector<Case>& cases)
                            universal(digits, [](const char* t, char* r) { return Quenlix_Universal_I2of5(t, 2.0, 1, r, 0); }),
                            {BARCODE_C25INTER, 1, digits}, "Quen_Uni_I2of5", "|2|1");
     }
-    for (const std::string& data : {"0112345678901231"s, "01123456789012311712123110ABC123"s}) {
-        const std::string zintData = data.size() == 16 ? "[01]12345678901231" : "[01]12345678901231[17]121231[10]ABC123";
-        add_universal_pair(cases, "Uni_UCC128", data,
-                           universal(data, [](const char* t, char* r) { return Quenlix_Universal_UCC128(t, r, 0); }),
-                           {BARCODE_GS1_128, 0, zintData}, "Quen_Uni_UCC128");
-    }
-    for (const std::size_t n : {10, 30})
+    for (const std::size_t n : {std::size_t{10}, std::size_t{30}, kLongestMsi})
         add_universal_pair(cases, "Uni_MSI", digit_text(n),
                            universal(digit_text(n), [](const char* t, char* r) { return Quenlix_Universal_MSI(t, 2.0, 1, r, 0); }),
                            {BARCODE_MSI_PLESSEY, 1, digit_text(n)}, "Quen_Uni_MSI");
-    for (const std::string& data : {kCodabarData, kCodabarData + kCodabarData + kCodabarData})
+    for (const std::size_t n : {kCodabarData.size(), 3 * kCodabarData.size(), kLongestCodabar}) {
+        const std::string data = codabar_text(n);
         add_universal_pair(cases, "Uni_Codabar", data,
                            universal(data, [](const char* t, char* r) { return Quenlix_Universal_Codabar(t, 2.0, "A", "B", r, 0); }),
                            {BARCODE_CODABAR, 0, "A" + data + "B"}, "Quen_Uni_Codabar");
-    add_universal_pair(cases, "Uni_Postnet", "12345678901",
-                       universal("12345678901", [](const char* t, char* r) { return Quenlix_Universal_Postnet(t, 1, r, 0); }),
-                       {BARCODE_POSTNET, 0, "12345678901"}, "Quen_Uni_Postnet");
-    add_universal_pair(cases, "Uni_Planet", "01234567890",
-                       universal("01234567890", [](const char* t, char* r) { return Quenlix_Universal_Planet(t, 1, r, 0); }),
-                       {BARCODE_PLANET, 0, "01234567890"}, "Quen_Uni_Planet");
+    }
+}
+
+void add_universal_postal(std::vector<Case>& cases)
+{
+    using namespace std::string_literals;
+    for (const std::string& data : {"12345678901"s, digit_text(kLongestPostal)})
+        add_universal_pair(cases, "Uni_Postnet", data,
+                           universal(data, [](const char* t, char* r) { return Quenlix_Universal_Postnet(t, 1, r, 0); }),
+                           {BARCODE_POSTNET, 0, data}, "Quen_Uni_Postnet");
+    for (const std::string& data : {"01234567890"s, digit_text(kLongestPostal)})
+        add_universal_pair(cases, "Uni_Planet", data,
+                           universal(data, [](const char* t, char* r) { return Quenlix_Universal_Planet(t, 1, r, 0); }),
+                           {BARCODE_PLANET, 0, data}, "Quen_Uni_Planet");
     for (const std::string& data : {"01234567094987654321"s, "01234567094987654321-01234567891"s})
         add_universal_pair(cases, "Uni_OneCode", data,
                            universal(data, [](const char* t, char* r) { return Quenlix_Universal_OneCode(t, r, 0); }),
                            {BARCODE_USPS_IMAIL, 0, data}, "Quen_Uni_OneCode");
+}
+
+void add_universal(std::vector<Case>& cases)
+{
+    add_universal_code128(cases);
+    add_universal_linear(cases);
+    add_universal_postal(cases);
 }
 
 std::vector<Case> all_cases()
@@ -300,7 +408,7 @@ std::string zint_key(const ZintSide& side)
 
 int usage()
 {
-    std::fputs("usage: quen_instruction_cases --list | CASE (ours|zint|host) ITERATIONS\n", stderr);
+    std::fputs("usage: quen_instruction_cases --list | CASE (ours|zint|host|hostcalls) ITERATIONS\n", stderr);
     return 2;
 }
 
@@ -312,7 +420,7 @@ int main(int argc, char** argv)
     if (argc == 2 && std::string_view(argv[1]) == "--list") {
         for (const Case& c : cases)
             std::printf("%s ours%s%s%s%s\n", c.name.c_str(), c.zint.symbology != 0 ? " zint" : "",
-                        c.host ? " host" : "", c.encoderCase.empty() ? "" : (" encoder=" + c.encoderCase).c_str(),
+                        c.host ? " host hostcalls" : "", c.encoderCase.empty() ? "" : (" encoder=" + c.encoderCase).c_str(),
                         c.zint.symbology == 0 ? "" : (" zint=" + zint_key(c.zint)).c_str());
         return 0;
     }
@@ -331,6 +439,8 @@ int main(int argc, char** argv)
             call = zint_call(c.zint);
         else if (side == "host" && c.host)
             call = c.host;
+        else if (side == "hostcalls" && c.hostCalls)
+            call = c.hostCalls;
         else
             return usage();
         try {

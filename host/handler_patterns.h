@@ -144,14 +144,31 @@ private:
     std::array<char, Limit + 1> narrow_;
 };
 
+// An option field of one to nine digits and nothing else, as its value; -1
+// for any other field. Such plain numbers are what the option fields nearly
+// always hold, and reading them here instead of with the C library saves
+// most of the handler's own cost (Quen_Uni_I2of5 with "|2|1": 771 to 272
+// instructions besides the encoder, measured).
+inline long plain_number(const char* field)
+{
+    constexpr std::size_t kMostDigits = 9;  // below the int range
+    long value = 0;
+    std::size_t n = 0;
+    for (; n < kMostDigits && field[n] >= '0' && field[n] <= '9'; ++n)
+        value = value * 10 + (field[n] - '0');
+    return n == 0 || field[n] != '\0' ? -1 : value;
+}
+
 // Option conversions: whole numbers as atoi reads them, ratios as atof reads
 // them, kept in single precision. Out-of-range values saturate (atoi to the
 // int range, a ratio beyond single precision to infinity) instead of being
-// left to undefined conversions.
+// left to undefined conversions. A plain number reads the same either way.
 inline long long_option(const char* field, long fallback)
 {
     if (field[0] == '\0')
         return fallback;
+    if (const long plain = plain_number(field); plain >= 0)
+        return plain;
     const long long value = std::strtoll(field, nullptr, 10);
     return static_cast<long>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
@@ -160,6 +177,8 @@ inline double ratio_option(const char* field)
 {
     if (field[0] == '\0')
         return kDefaultRatio;
+    if (const long plain = plain_number(field); plain >= 0)
+        return static_cast<double>(static_cast<float>(plain));
     const double value = std::atof(field);
     if (value > FLT_MAX)
         return HUGE_VAL;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -273,6 +274,28 @@ TEST_F(HandlerPatterns, RatioAndOption)
         EXPECT_EQ(g_seen.input, "12345") << c.parameter;
         EXPECT_EQ(g_seen.ratio, c.ratio) << c.parameter;
         EXPECT_EQ(g_seen.option, c.option) << c.parameter;
+    }
+}
+
+// Plain digit fields are read without the C library; every field must still
+// read exactly as atof and strtoll read it, around the edges of that shortcut.
+TEST_F(HandlerPatterns, OptionFieldsReadAsTheCLibraryReadsThem)
+{
+    const char* const fields[] = {
+        "0", "2", "02", "3",       // the usual ratios and flags, a leading zero
+        "16777217",                // an odd number beyond single precision's steps: rounds to 16777216
+        "999999999",               // the longest field read without the C library
+        "1000000000",              // one digit more: the C library again
+        "99999999999",             // beyond the int range: saturated
+        "2.5", "2,5", " 2", "+2", "-1", "2x", "x2", "0x10", "1e3",
+    };
+    for (const char* field : fields) {
+        const double expectedRatio = static_cast<double>(static_cast<float>(std::atof(field)));
+        const long long whole = std::strtoll(field, nullptr, 10);
+        const long expectedOption = static_cast<long>(std::clamp<long long>(whole, INT_MIN, INT_MAX));
+        call(handler_e0, units(std::string("12345|") + field + "|" + field));
+        EXPECT_EQ(g_seen.ratio, expectedRatio) << field;
+        EXPECT_EQ(g_seen.option, expectedOption) << field;
     }
 }
 
