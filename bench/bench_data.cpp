@@ -1,11 +1,45 @@
 #include "bench_data.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <stdexcept>
 
+#include "fmx/fmx.h"
 #include "plugin_module.h"
 
 namespace quenbench {
+
+namespace {
+
+// The text the next call of host_calls_only on this thread hands back.
+thread_local const std::string* handedBack = nullptr;
+
+fmx::errcode host_calls_only(fmx::int16, const fmx::ExprEnv&, const fmx::DataVect& parms, fmx::Data& result)
+{
+    fmx::TextAutoPtr out;
+    const fmx::Text& parameter = parms.AtAsText(0);
+    std::array<fmx::unichar16, 2048> units;
+    const fmx::uint32 size = std::min<fmx::uint32>(parameter.GetSize(), units.size());
+    parameter.GetUnicode(units.data(), 0, size);
+    asm volatile("" : : "r"(units.data()) : "memory");  // the units count as read
+    out->AssignWithLength(handedBack->data(), static_cast<fmx::uint32>(handedBack->size()), fmx::kEncodingNative);
+    result.SetAsText(*out, parms.At(0).GetLocale(), fmx::kDTText);
+    return 0;
+}
+
+const fmxhost::RegisteredFunction& host_calls_function()
+{
+    static const fmxhost::RegisteredFunction function = [] {
+        fmxhost::RegisteredFunction f;
+        f.name = u"host calls only";
+        f.handler = host_calls_only;
+        return f;
+    }();
+    return function;
+}
+
+}  // namespace
 
 std::string sample_text(std::size_t n)
 {
@@ -51,6 +85,19 @@ const fmxhost::RegisteredFunction& plugin_function(const char* name)
     if (f == nullptr)
         throw std::runtime_error(n + " is not registered");
     return *f;
+}
+
+HostShare::HostShare(const char* function, std::u16string parameter) : parameter_(std::move(parameter))
+{
+    const fmxhost::CallResult answer = fmxhost::call_function(plugin_function(function), parameter_);
+    if (!fmxhost::encode_native(answer.text, result_))
+        throw std::runtime_error(std::string(function) + " answered a text with no native bytes");
+}
+
+fmxhost::CallResult HostShare::call() const
+{
+    handedBack = &result_;
+    return fmxhost::call_function(host_calls_function(), parameter_);
 }
 
 }  // namespace quenbench

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "fmx/host.h"
 
@@ -18,5 +19,21 @@ std::string digit_text(std::size_t n);
 
 // The plug-in's registered function, from a module loaded and started once.
 const fmxhost::RegisteredFunction& plugin_function(const char* name);
+
+// The host library stand-in's share of a whole call of a plug-in function,
+// which a real host replaces: the same call to a handler of the benchmark's
+// own that makes only the host library calls every handler makes (it reads
+// the parameter's units and hands back, as native text, the plug-in's result
+// for the same parameter) and nothing of the plug-in's own work.
+class HostShare {
+public:
+    // Calls the function once for its result.
+    HostShare(const char* function, std::u16string parameter);
+    fmxhost::CallResult call() const;
+
+private:
+    std::u16string parameter_;
+    std::string result_;  // the plug-in's answer, as native bytes
+};
 
 }  // namespace quenbench

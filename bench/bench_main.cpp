@@ -68,20 +68,32 @@ public:
     std::map<std::string, double> nanoseconds;
 };
 
-// "Code128/ours/150" and "Code128/zint/150" form a pair.
+// "Code128/ours/150" and "Code128/zint/150" form a pair. A Universal case
+// also has "<case>/call/<n>", the whole call of its plug-in function through
+// the entry point, and "<case>/host/<n>", the host library stand-in's share of
+// that call; the plug-in's share is the difference, set against zint too.
 void print_ratios(const std::map<std::string, double>& times)
 {
-    std::printf("\n%-36s %12s %12s %8s\n", "case", "ours (ns)", "zint (ns)", "ratio");
+    const auto time_of = [&](std::string name, std::size_t at, const char* side) {
+        name.replace(at, 5, side);
+        const auto it = times.find(name);
+        return it == times.end() ? -1.0 : it->second;
+    };
+    std::printf("\n%-30s %10s %10s %8s %10s %10s %10s %8s\n", "case", "ours (ns)", "zint (ns)", "ratio", "call (ns)",
+                "host (ns)", "plug-in", "ratio");
     for (const auto& [name, ours] : times) {
         const auto at = name.find("/ours");
         if (at == std::string::npos)
             continue;
-        std::string peer = name;
-        peer.replace(at, 5, "/zint");
-        const auto it = times.find(peer);
-        if (it == times.end())
+        const double zint = time_of(name, at, "/zint");
+        if (zint < 0)
             continue;
-        std::printf("%-36s %12.1f %12.1f %7.1fx\n", name.c_str(), ours, it->second, it->second / ours);
+        std::printf("%-30s %10.1f %10.1f %7.1fx", name.c_str(), ours, zint, zint / ours);
+        const double call = time_of(name, at, "/call");
+        const double host = time_of(name, at, "/host");
+        if (call >= 0 && host >= 0)
+            std::printf(" %10.1f %10.1f %10.1f %7.1fx", call, host, call - host, zint / (call - host));
+        std::printf("\n");
     }
 }
 

@@ -84,6 +84,8 @@ struct Case {
     Call host;      // entry-point cases only: a handler that does nothing
     Call hostCalls = {};  // entry-point cases only: a handler making only the host library calls
     std::string encoderCase = {};  // entry-point cases: the case of the encoder alone on the same data
+    std::string function = {};     // entry-point cases: the plug-in function called
+    std::string parameter = {};    // and its parameter
 };
 
 Call zint_call(const ZintSide& side)
@@ -134,43 +136,21 @@ Call universal(std::string data, Encode encode)
 
 fmx::errcode do_nothing(fmx::int16, const fmx::ExprEnv&, const fmx::DataVect&, fmx::Data&) { return 0; }
 
-// The text the next call of host_calls_only hands back (this thread's).
-thread_local const std::string* handedBack = nullptr;
-
-// The host library's share of a whole call: the calls every handler makes to
-// it and nothing of the plug-in's own work. It reads its parameter's units
-// and hands back, as native text, the bytes the real function answers for the
-// same parameter, so the host's conversion of the result costs the same.
-fmx::errcode host_calls_only(fmx::int16, const fmx::ExprEnv&, const fmx::DataVect& parms, fmx::Data& result)
+const fmxhost::RegisteredFunction& nothing_function()
 {
-    fmx::TextAutoPtr out;
-    const fmx::Text& parameter = parms.AtAsText(0);
-    std::array<fmx::unichar16, 2048> units;
-    const fmx::uint32 size = std::min<fmx::uint32>(parameter.GetSize(), units.size());
-    parameter.GetUnicode(units.data(), 0, size);
-    keep(units);
-    out->AssignWithLength(handedBack->data(), static_cast<fmx::uint32>(handedBack->size()), fmx::kEncodingNative);
-    result.SetAsText(*out, parms.At(0).GetLocale(), fmx::kDTText);
-    return 0;
-}
-
-const fmxhost::RegisteredFunction& registered(fmx::ExtPluginType handler)
-{
-    static const auto make = [](fmx::ExtPluginType h) {
+    static const fmxhost::RegisteredFunction nothing = [] {
         fmxhost::RegisteredFunction f;
-        f.name = u"host side";
-        f.handler = h;
+        f.name = u"nothing";
+        f.handler = do_nothing;
         return f;
-    };
-    static const fmxhost::RegisteredFunction nothing = make(do_nothing);
-    static const fmxhost::RegisteredFunction calls = make(host_calls_only);
-    return handler == do_nothing ? nothing : calls;
+    }();
+    return nothing;
 }
 
 struct EntryPointSides {
     Call whole;
     Call nothing;    // the same call to a handler that does nothing
-    Call hostCalls;  // the same call to host_calls_only
+    Call hostCalls;  // the host library stand-in's share (quenbench::HostShare)
 };
 
 // The whole call of the function with the parameter (the module is loaded at
@@ -179,22 +159,17 @@ EntryPointSides entry_point(const std::string& function, const std::string& para
 {
     const std::u16string units(parameter.begin(), parameter.end());
     auto found = std::make_shared<const fmxhost::RegisteredFunction*>(nullptr);
-    auto answer = std::make_shared<std::string>();
     const Call whole = [function, units, found] {
         if (*found == nullptr)
             *found = &plugin_function(function.c_str());
         keep(fmxhost::call_function(**found, units).text.data());
     };
-    const Call nothing = [units] { keep(fmxhost::call_function(registered(do_nothing), units).kind); };
-    const Call hostCalls = [function, units, answer, done = std::make_shared<bool>(false)] {
-        if (!*done) {
-            const auto text = fmxhost::call_function(plugin_function(function.c_str()), units).text;
-            if (!fmxhost::encode_native(text, *answer))
-                throw std::runtime_error("a result with no native bytes");
-            *done = true;
-        }
-        handedBack = answer.get();
-        keep(fmxhost::call_function(registered(host_calls_only), units).text.data());
+    const Call nothing = [units] { keep(fmxhost::call_function(nothing_function(), units).kind); };
+    // Made at its first call: the plug-in is loaded only for the cases run.
+    const Call hostCalls = [function, units, share = std::make_shared<std::unique_ptr<quenbench::HostShare>>()] {
+        if (!*share)
+            *share = std::make_unique<quenbench::HostShare>(function.c_str(), units);
+        keep((*share)->call().text.data());
     };
     return {whole, nothing, hostCalls};
 }
@@ -257,7 +232,7 @@ void add_universal_pair(std::vector<Case>& cases, const std::string& name, const
     cases.push_back({encoderCase, std::move(ours), zint, {}});
     auto [whole, nothing, hostCalls] = entry_point(function, data + options);
     cases.push_back({sized(function, data.size()) + (options.empty() ? "" : options), whole, zint, nothing, hostCalls,
-                     encoderCase});
+                     encoderCase, function, data + options});
 }
 
 // The longest texts of each kind zint 2.11 encodes: at most 60 Code 128
@@ -408,8 +383,37 @@ std::string zint_key(const ZintSide& side)
 
 int usage()
 {
-    std::fputs("usage: quen_instruction_cases --list | CASE (ours|zint|host|hostcalls) ITERATIONS\n", stderr);
+    std::fputs("usage: quen_instruction_cases --list | --check | CASE (ours|zint|host|hostcalls) ITERATIONS\n", stderr);
     return 2;
+}
+
+// Runs every side of every case once (zint's side ends the run when zint
+// refuses its data), and checks that every call through the entry point
+// answers a barcode: an empty text would mean data the function does not take.
+int check_every_side(const std::vector<Case>& cases)
+{
+    int failures = 0;
+    for (const Case& c : cases) {
+        try {
+            c.ours();
+            if (c.zint.symbology != 0)
+                zint_call(c.zint)();
+            if (c.host) {
+                c.host();
+                c.hostCalls();
+            }
+            if (!c.function.empty()) {
+                const std::u16string units(c.parameter.begin(), c.parameter.end());
+                if (fmxhost::call_function(plugin_function(c.function.c_str()), units).text.empty())
+                    throw std::runtime_error("the empty text for " + c.parameter);
+            }
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s: %s\n", c.name.c_str(), e.what());
+            ++failures;
+        }
+    }
+    std::printf("%zu cases, %d failed\n", cases.size(), failures);
+    return failures == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -424,6 +428,8 @@ int main(int argc, char** argv)
                         c.zint.symbology == 0 ? "" : (" zint=" + zint_key(c.zint)).c_str());
         return 0;
     }
+    if (argc == 2 && std::string_view(argv[1]) == "--check")
+        return check_every_side(cases);
     if (argc != 4)
         return usage();
     const std::string_view name = argv[1];

@@ -57,6 +57,12 @@ constexpr auto kValueGlyphs = [] {
     return table;
 }();
 
+// The value of the digit at i, or 10 and more for any other character.
+unsigned digit_at(std::string_view text, std::size_t i)
+{
+    return static_cast<unsigned>(static_cast<unsigned char>(text[i]) - '0');
+}
+
 // The glyphs of symbol values with their running check sum, written straight
 // into the caller's buffer.
 //
@@ -68,7 +74,7 @@ constexpr auto kValueGlyphs = [] {
 // to 837, Uni_C128C/51 819 to 706, Uni_C128/50 1,892 to 1,694).
 class Symbol {
 public:
-    Symbol(int start, char* result) : next_(result), sum_(start) { draw(start); }
+    Symbol(int start, char* result) : begin_(result), next_(result), sum_(start) { draw(start); }
 
     void put(int value)
     {
@@ -84,6 +90,10 @@ public:
         return kDone;
     }
 
+    // Takes back every glyph written so far (and the padding byte after the
+    // last one): the caller's buffer is as zero-filled as it was given.
+    void clear() { std::memset(begin_, 0, static_cast<std::size_t>(next_ - begin_) + 1); }
+
 private:
     void draw(int value)
     {
@@ -91,6 +101,7 @@ private:
         next_ += kGlyphsPerValue;
     }
 
+    char* begin_;
     char* next_;
     quen::check::Code128Sum sum_;
 };
@@ -159,21 +170,14 @@ std::optional<char> check_escape(std::string_view in, std::size_t i, Reader read
     return digits.check_digit(available, count);
 }
 
-// Whether the reader keeps every character of the input: no byte of it
-// resolves or goes. The barcode reader drops the codes above 126 other than
-// the FNC1 marker 202, so that the other markers come only from escapes.
-bool kept_as_is(std::string_view in, Reader reader)
-{
-    if (reader == Reader::HumanReadable)
-        return in.find('~') == std::string_view::npos;
-    return std::none_of(in.begin(), in.end(), [](char ch) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        return c == '~' || (c > 126 && c != kFnc1Marker);
-    });
-}
+// Whether the barcode's reader of the escapes resolves or drops c: a "~"
+// may open an escape, and the codes above 126 other than the FNC1 marker 202
+// go, so that the other markers come only from escapes.
+constexpr bool changed_by_tildes(unsigned char c) { return c == '~' || (c > 126 && c != kFnc1Marker); }
 
-// Resolves the "~" escapes of the input into out, dropping what the reader
-// drops (see kept_as_is). The digit sums are worked out at the first "~m".
+// Resolves the "~" escapes of the input into out; the barcode reader drops
+// what changed_by_tildes says, the human-readable one keeps it. The digit
+// sums are worked out at the first "~m".
 void resolve_tildes(std::string_view in, Reader reader, Text& out)
 {
     std::optional<DigitSums> digits;
@@ -202,13 +206,13 @@ void resolve_tildes(std::string_view in, Reader reader, Text& out)
     }
 }
 
-// The text the encoders read: the input itself where the reader keeps it as
-// it is (always without the escapes), else its resolved copy in resolved.
-std::string_view prepare(std::string_view in, long tilde, Reader reader, Text& resolved)
+// The text of the human-readable line: the input itself when the escapes are
+// off or it has no "~", else its resolved copy in resolved.
+std::string_view prepare_line(std::string_view in, long tilde, Text& resolved)
 {
-    if (tilde == 0 || kept_as_is(in, reader))
+    if (tilde == 0 || in.find('~') == std::string_view::npos)
         return in;
-    resolve_tildes(in, reader, resolved);
+    resolve_tildes(in, Reader::HumanReadable, resolved);
     return resolved.view();
 }
 
@@ -217,16 +221,17 @@ std::string_view prepare(std::string_view in, long tilde, Reader reader, Text& r
 
 // The value of each character that the automatic encoder puts as it is in
 // each code set, with no switch and no look at the characters after it; -1
-// for the rest (digits, markers, characters of another set, dropped codes),
-// which AutoEncoder decides by the characters after them or one by one. Set A takes the control codes
-// below 31 and the non-digits of 33 to 95 (a space switches to set B); set B
-// the non-digits of 32 to 126; set C nothing but digit pairs.
+// for the rest (digits, markers, characters of another set, dropped codes,
+// the "~" that may open an escape), which encode_sets decides by the
+// characters after them or one by one. Set A takes the control codes below 31
+// and the non-digits of 33 to 95 (a space switches to set B); set B the
+// non-digits of 32 to 125; set C nothing but digit pairs.
 constexpr auto kValueInSet = [] {
     std::array<std::array<signed char, 256>, 3> table{};
     for (int c = 0; c < 256; ++c) {
         const bool digit = is_digit(static_cast<unsigned char>(c));
         const bool inA = c < 31 || (c >= 33 && c <= 95 && !digit);
-        const bool inB = c >= 32 && c <= 126 && !digit;
+        const bool inB = c >= 32 && c < '~' && !digit;
         table[static_cast<std::size_t>(CodeSet::A)][static_cast<std::size_t>(c)] =
             static_cast<signed char>(!inA ? -1 : c < 32 ? c + 64 : c - 32);
         table[static_cast<std::size_t>(CodeSet::B)][static_cast<std::size_t>(c)] =
@@ -236,132 +241,155 @@ constexpr auto kValueInSet = [] {
     return table;
 }();
 
-class AutoEncoder {
-public:
-    AutoEncoder(std::string_view text, char* result)
-        : text_(text), set_(quen::code128::start_set(text, kFont)), symbol_(quen::code128::start_value(set_), result)
-    {
-    }
-
-    long encode()
-    {
-        std::size_t i = 0;
-        while (i < text_.size()) {
-            i = plain_run(i);
-            if (i < text_.size())
-                i = step(i);
-        }
-        return symbol_.finish();
-    }
-
-private:
-    // Puts the characters from i on that the current set takes as they are
-    // (digits of runs too short for set C among them), or the digit pairs
-    // from i on in set C; returns the position of the first character that
-    // step must decide.
-    std::size_t plain_run(std::size_t i)
-    {
-        if (set_ == CodeSet::C) {
-            for (; pair_at(i); i += 2)
-                symbol_.put(pair_value(i));
-            return i;
-        }
-        const auto& values = kValueInSet[static_cast<std::size_t>(set_)];
-        for (; i < text_.size(); ++i) {
-            const unsigned char c = static_cast<unsigned char>(text_[i]);
-            int value = values[c];
-            if (value < 0) {
-                if (!is_digit(c) || digits_from(i) >= 4)
-                    break;
-                value = c - 32;  // a digit of a run too short for set C: the same value in A and B
-            }
-            symbol_.put(value);
-        }
-        return i;
-    }
-
-    // Encodes the character(s) at i; returns the next position.
-    std::size_t step(std::size_t i)
-    {
-        const unsigned char c = static_cast<unsigned char>(text_[i]);
-        if (c == kFnc2Marker) {
-            switch_from_c();
-            symbol_.put(quen::code128::kValueFnc2);
-        } else if (quen::code128::is_fnc1_marker(c, kFont)) {
-            symbol_.put(quen::code128::kValueFnc1);
-        } else if (const std::size_t run = digits_from(i); run >= 4 || (set_ == CodeSet::C && run >= 2)) {
-            return digit_pair(i, run);
-        } else if (c < 31 || (set_ == CodeSet::A && c >= 33 && c <= 95)) {
-            switch_to(CodeSet::A, quen::code128::kValueCodeA);
-            symbol_.put(c < 32 ? c + 64 : c - 32);
-        } else if (c >= 32 && c <= 126) {
-            switch_to(CodeSet::B, quen::code128::kValueCodeB);
-            symbol_.put(c - 32);
-        }
-        return i + 1;
-    }
-
-    // Enters set C before a run of four or more digits, leaving an odd first
-    // digit in the current set; in set C every pair is one value.
-    std::size_t digit_pair(std::size_t i, std::size_t run)
-    {
-        if (set_ != CodeSet::C) {
-            if (run % 2 == 1) {
-                symbol_.put(text_[i] - 32);
-                ++i;
-            }
-            switch_to(CodeSet::C, quen::code128::kValueCodeC);
-        }
-        symbol_.put(pair_value(i));
-        return i + 2;
-    }
-
-    // Whether a pair of digits starts at i.
-    bool pair_at(std::size_t i) const
-    {
-        return i + 1 < text_.size() && is_digit(static_cast<unsigned char>(text_[i])) &&
-               is_digit(static_cast<unsigned char>(text_[i + 1]));
-    }
-
-    int pair_value(std::size_t i) const { return (text_[i] - '0') * 10 + (text_[i + 1] - '0'); }
-
-    // The number of digits from i on. The end of the last run found is kept,
-    // so that every character is looked at about once however long the run.
-    std::size_t digits_from(std::size_t i)
-    {
-        if (i >= runEnd_) {
-            runEnd_ = i;
-            while (runEnd_ < text_.size() && is_digit(static_cast<unsigned char>(text_[runEnd_])))
-                ++runEnd_;
-        }
-        return runEnd_ - i;
-    }
-
-    void switch_to(CodeSet wanted, int switchValue)
-    {
-        if (set_ != wanted) {
-            symbol_.put(switchValue);
-            set_ = wanted;
-        }
-    }
-
-    // FNC2 has no value in set C.
-    void switch_from_c()
-    {
-        if (set_ == CodeSet::C)
-            switch_to(CodeSet::B, quen::code128::kValueCodeB);
-    }
-
-    std::string_view text_;
-    CodeSet set_;
-    Symbol symbol_;
-    std::size_t runEnd_ = 0;  // the digits from i on end here while i is before it
+// What a character puts where no run of plain characters or digit pairs
+// takes it: a set switch or none, its own value or none, and the code set
+// after it (-1 for a value that is not put).
+struct OtherValues {
+    CodeSet set;
+    int switchValue = -1;
+    int value = -1;
 };
+
+// FNC2 (no value in set C), FNC1, and characters that the current set does
+// not take as they are: set A for the control codes below 31 and, while in
+// set A, for 33 to 95; set B for the rest of 32 to 126, a single digit in set
+// C among them. Any other code puts nothing.
+constexpr OtherValues other_values(unsigned char c, CodeSet set)
+{
+    OtherValues out{set};
+    const auto enter = [&](CodeSet wanted, int switchValue) {
+        if (set != wanted)
+            out.switchValue = switchValue;
+        out.set = wanted;
+    };
+    if (c == kFnc2Marker) {
+        if (set == CodeSet::C)
+            enter(CodeSet::B, quen::code128::kValueCodeB);
+        out.value = quen::code128::kValueFnc2;
+    } else if (quen::code128::is_fnc1_marker(c, kFont)) {
+        out.value = quen::code128::kValueFnc1;
+    } else if (c < 31 || (set == CodeSet::A && c >= 33 && c <= 95)) {
+        enter(CodeSet::A, quen::code128::kValueCodeA);
+        out.value = c < 32 ? c + 64 : c - 32;
+    } else if (c >= 32 && c <= 126) {
+        enter(CodeSet::B, quen::code128::kValueCodeB);
+        out.value = c - 32;
+    }
+    return out;
+}
+
+// The number of digits from i on.
+std::size_t digits_from(std::string_view text, std::size_t i)
+{
+    std::size_t end = i;
+    while (end < text.size() && is_digit(static_cast<unsigned char>(text[end])))
+        ++end;
+    return end - i;
+}
+
+// Whether the escapes are read: then the encoder gives up at the first
+// character that they resolve or drop, and the caller encodes the resolved
+// text instead. Most texts have none, and are read in place in one pass.
+enum class Escapes { Off, On };
+
+// What comes between the start and the text: nothing, or the FNC1 of GS1-128.
+enum class Lead { None, Fnc1 };
+
+// Code 128 of the text in automatic code sets, from the start's set on:
+// characters that the current set takes as they are, digit pairs in set C,
+// and a run of four or more digits in set A or B enters set C, leaving an odd
+// first digit in the set before; a shorter run stays in set A or B. Returns
+// false, with the glyphs written so far cleared, where the escapes change a
+// character of the text.
+//
+// The whole loop is one function with its state in locals: the glyphs are
+// stored through a char pointer, which may point at any object whose address
+// a call has seen, so the members of an encoder object would be read and
+// stored again for every value (measured: the same steps as member
+// functions of an encoder object took 1,619 instructions per call for
+// Uni_C128/50, the same steps in one function 1,331).
+bool encode_sets(std::string_view text, CodeSet start, Lead lead, Escapes escapes, char* result)
+{
+    CodeSet set = start;
+    Symbol symbol(quen::code128::start_value(start), result);
+    if (lead == Lead::Fnc1)
+        symbol.put(quen::code128::kValueFnc1);
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (true) {
+        if (set == CodeSet::C) {
+            for (; i + 1 < n; i += 2) {
+                const unsigned high = digit_at(text, i);
+                const unsigned low = digit_at(text, i + 1);
+                if (high > 9 || low > 9)
+                    break;
+                symbol.put(static_cast<int>(high * 10 + low));
+            }
+        } else {
+            const auto& values = kValueInSet[static_cast<std::size_t>(set)];
+            for (; i < n; ++i) {
+                const int value = values[static_cast<unsigned char>(text[i])];
+                if (value < 0)
+                    break;
+                symbol.put(value);
+            }
+        }
+        if (i == n)
+            break;
+        if (set != CodeSet::C && digit_at(text, i) <= 9) {
+            const std::size_t end = i + digits_from(text, i);
+            if (end - i < 4) {
+                for (; i < end; ++i)
+                    symbol.put(text[i] - 32);  // a digit's value in set A and B
+                continue;
+            }
+            if ((end - i) % 2 == 1)
+                symbol.put(text[i++] - 32);
+            symbol.put(quen::code128::kValueCodeC);
+            set = CodeSet::C;
+            for (; i < end; i += 2)  // the pairs of the run just counted
+                symbol.put(static_cast<int>(digit_at(text, i) * 10 + digit_at(text, i + 1)));
+            continue;
+        }
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (escapes == Escapes::On && changed_by_tildes(c)) {
+            symbol.clear();
+            return false;
+        }
+        const OtherValues other = other_values(c, set);
+        if (other.switchValue >= 0)
+            symbol.put(other.switchValue);
+        if (other.value >= 0)
+            symbol.put(other.value);
+        set = other.set;
+        ++i;
+    }
+    symbol.finish();
+    return true;
+}
+
+bool encode_text(std::string_view text, Escapes escapes, char* result)
+{
+    return encode_sets(text, quen::code128::start_set(text, kFont), Lead::None, escapes, result);
+}
+
+// The text with its escapes resolved, for the few texts that have any (or
+// codes that their reader drops).
+long encode_resolved(std::string_view in, char* result)
+{
+    Text resolved;
+    resolve_tildes(in, Reader::Barcode, resolved);
+    encode_text(resolved.view(), Escapes::Off, result);
+    return kDone;
+}
 
 long encode_auto(std::string_view in, long tilde, char* result)
 {
-    Text resolved;
-    return AutoEncoder(prepare(in, tilde, Reader::Barcode, resolved), result).encode();
+    if (tilde == 0) {
+        encode_text(in, Escapes::Off, result);
+        return kDone;
+    }
+    return encode_text(in, Escapes::On, result) ? kDone : encode_resolved(in, result);
 }
 
 // ---------------------------------------------------------------------------
@@ -370,7 +398,7 @@ long encode_auto(std::string_view in, long tilde, char* result)
 long write_human_readable(std::string_view in, long tilde, char* result)
 {
     Text resolved;
-    const std::string_view t = prepare(in, tilde, Reader::HumanReadable, resolved);
+    const std::string_view t = prepare_line(in, tilde, resolved);
     static_assert(kMaxCode128HR < kMaxResult);
     GlyphWriter line(result);
     for (std::size_t i = 0; i < t.size(); ++i) {
@@ -410,27 +438,39 @@ long encode_fixed(std::string_view in, int start, char* result)
     return symbol.finish();
 }
 
-// Set C values of a text of digits.
-long encode_digit_pairs(std::string_view digits, char* result)
+// Set C values of a text of digits; false, with the glyphs written so far
+// cleared, at the first character that is no digit.
+bool encode_digit_pairs(std::string_view digits, char* result)
 {
     std::size_t i = 0;
     Symbol symbol(quen::code128::kValueStartC, result);
     if (digits.size() % 2 == 1) {  // a leading 0 makes the count even
-        symbol.put(digits[0] - '0');
+        if (digit_at(digits, 0) > 9) {
+            symbol.clear();
+            return false;
+        }
+        symbol.put(static_cast<int>(digit_at(digits, 0)));
         i = 1;
     }
-    for (; i < digits.size(); i += 2)
-        symbol.put((digits[i] - '0') * 10 + (digits[i + 1] - '0'));
-    return symbol.finish();
+    for (; i < digits.size(); i += 2) {
+        const unsigned high = digit_at(digits, i);
+        const unsigned low = digit_at(digits, i + 1);
+        if (high > 9 || low > 9) {
+            symbol.clear();
+            return false;
+        }
+        symbol.put(static_cast<int>(high * 10 + low));
+    }
+    symbol.finish();
+    return true;
 }
 
 // Set C drops every character that is no digit: a text of nothing but digits
 // is read as it is, any other one from a copy of its digits.
 long encode_pairs(std::string_view in, char* result)
 {
-    const auto digit = [](char c) { return is_digit(static_cast<unsigned char>(c)); };
-    if (std::all_of(in.begin(), in.end(), digit))
-        return encode_digit_pairs(in, result);
+    if (encode_digit_pairs(in, result))
+        return kDone;
 
     // Every character is stored and only a digit moves the end on: the copy
     // of the digits needs no branch per character. Only the first count
@@ -441,21 +481,29 @@ long encode_pairs(std::string_view in, char* result)
         digits[count] = c;
         count += is_digit(static_cast<unsigned char>(c)) ? 1 : 0;
     }
-    return encode_digit_pairs({digits.data(), count}, result);
+    encode_digit_pairs({digits.data(), count}, result);
+    return kDone;
 }
 
 // GS1-128 data begins with an FNC1 that survives the tilde escapes: the
 // marker 202. The identifier markers 212 to 218 do not (escapes make them),
-// so data led by one of them gets the 202 in front like any other data.
+// so data led by one of them gets the 202 in front like any other data. The
+// FNC1 takes one of the kMaxInput places: the data's last character goes
+// when it has them all.
 long encode_gs1(std::string_view in, char* result)
 {
     if (static_cast<unsigned char>(in[0]) == kFnc1Marker)
         return encode_auto(in, 1, result);
+    // Data that the escapes leave as it is follows the FNC1 in place.
+    if (encode_sets(in.substr(0, kMaxInput - 1), CodeSet::C, Lead::Fnc1, Escapes::On, result))
+        return kDone;
+    // Else the escapes are resolved in a copy behind the marker, whose place
+    // counts for the "~m" escapes.
     std::array<char, kMaxInput> text;  // only the first length places are read
     text[0] = static_cast<char>(kFnc1Marker);
     const std::size_t length = std::min(in.size() + 1, text.size());  // the FNC1 takes one of the kMaxInput places
     std::copy_n(in.begin(), length - 1, text.begin() + 1);
-    return encode_auto({text.data(), length}, 1, result);
+    return encode_resolved({text.data(), length}, result);
 }
 
 }  // namespace

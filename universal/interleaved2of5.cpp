@@ -36,9 +36,28 @@ constexpr auto kDigitPairGlyphs = [] {
     return table;
 }();
 
+// 3 * first + second for each pair value, 10 * first + second: the weighted
+// sum of a pair before the last (see below).
+constexpr auto kWeightedPairSums = [] {
+    std::array<unsigned char, 100> sums{};
+    for (std::size_t pair = 0; pair < sums.size(); ++pair)
+        sums[pair] = static_cast<unsigned char>(3 * (pair / 10) + pair % 10);
+    return sums;
+}();
+
+// The value of the pair of digits at pair.
+std::size_t pair_value(const char* pair) { return kDigitPairValues[quen::digit_pair_index(pair)]; }
+
+std::size_t digit_at(const char* digit) { return static_cast<std::size_t>(quen::check::digit_value(*digit)); }
+
 }  // namespace
 
-// The check digit ends the last pair, so the data digits from the right with
+// The digits are read in place when the input is all digits (the usual
+// input), two at a time by their pair's value (16 digits: 239 to 198
+// instructions a call against a copy read one digit at a time, 15 digits
+// with the check digit 303 to 228, measured); a leading zero, when the
+// digits to draw are odd in number, makes a pair with the first digit. The
+// check digit ends the last pair, so the data digits from the right with
 // weight 3 (the rightmost, then every second one) are the first digits of
 // their pairs and those with weight 1 the second ones (the leading zero adds
 // nothing): the weighted sum is taken while the pairs are drawn, in the same
@@ -50,35 +69,36 @@ long Quenlix_Universal_I2of5(const char* input, double ratio, long check, char* 
     const Input in = take_input(input);
     if (in.status != kDone)
         return in.status;
-    std::array<char, 1 + kMaxInput> buffer;  // the leading zero when the digits are odd in number, then the data
-    buffer[0] = '0';
-    const std::size_t dataCount = quen::copy_digits(in.text, buffer.data() + 1).size();
-    const bool withCheck = check != 0;
-    const std::size_t count = dataCount + (withCheck ? 1 : 0);
-    const char* draw = buffer.data() + (count % 2 == 0 ? 1 : 0);
-    const std::size_t pairs = (count + 1) / 2;
+    std::array<char, kMaxInput + 1> buffer;  // the digits of an input with other characters too
+    const std::string_view digits = quen::all_digits(in.text) ? in.text : quen::gather_digits(in.text, buffer.data());
 
     const Ratio r = ratio_of(ratio);
     const auto& pairGlyphs = kDigitPairGlyphs[static_cast<std::size_t>(r)];
     GlyphWriter glyphs(result);
     glyphs.append(kStartGlyphs[static_cast<std::size_t>(r)]);
-    if (!withCheck) {
-        for (std::size_t p = 0; p < pairs; ++p) {
-            const int pair = (draw[2 * p] - '0') * 10 + (draw[2 * p + 1] - '0');
-            glyphs.append_padded<kPairGlyphCount>(pairGlyphs[static_cast<std::size_t>(pair)]);
-        }
+    const char* at = digits.data();
+    const char* const end = at + digits.size();
+    if (check == 0) {
+        if (digits.size() % 2 == 1)
+            glyphs.append_padded<kPairGlyphCount>(pairGlyphs[digit_at(at++)]);
+        for (; at != end; at += 2)
+            glyphs.append_padded<kPairGlyphCount>(pairGlyphs[pair_value(at)]);
+    } else if (digits.empty()) {
+        glyphs.append_padded<kPairGlyphCount>(pairGlyphs[0]);  // the leading zero and the check digit 0
     } else {
-        const char* const dataEnd = draw + 2 * (pairs - 1);
-        long sum = 0;  // weighted, for the check digit
-        for (const char* at = draw; at != dataEnd; at += 2) {
-            const int first = at[0] - '0';
-            const int second = at[1] - '0';
-            sum += 3 * first + second;
-            glyphs.append_padded<kPairGlyphCount>(pairGlyphs[static_cast<std::size_t>(first * 10 + second)]);
+        const char* const last = end - 1;  // the first digit of the pair that the check digit ends
+        std::size_t sum = 0;               // weighted, for the check digit
+        if (digits.size() % 2 == 0) {
+            sum = digit_at(at);
+            glyphs.append_padded<kPairGlyphCount>(pairGlyphs[digit_at(at++)]);
         }
-        const int first = dataEnd[0] - '0';
-        const int checkDigit = quen::check::mod10_complement(sum + 3 * first);
-        glyphs.append_padded<kPairGlyphCount>(pairGlyphs[static_cast<std::size_t>(first * 10 + checkDigit)]);
+        for (; at != last; at += 2) {
+            const std::size_t pair = pair_value(at);
+            sum += kWeightedPairSums[pair];
+            glyphs.append_padded<kPairGlyphCount>(pairGlyphs[pair]);
+        }
+        const std::size_t first = digit_at(last);
+        glyphs.append_padded<kPairGlyphCount>(pairGlyphs[first * 10 + mod10_check_digit(sum + 3 * first)]);
     }
     glyphs.append(kStopGlyphs[static_cast<std::size_t>(r)]);
     return kDone;

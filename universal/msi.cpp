@@ -31,6 +31,26 @@ constexpr auto kDigitGlyphs = [] {
     return table;
 }();
 
+// The eight pair glyphs of each pair of digits, [ratio][pair value], and the
+// check sum of a pair, by its value: the second digit is the doubled one.
+constexpr auto kDigitPairGlyphs = [] {
+    std::array<std::array<std::array<char, 8>, 100>, kRatios> table{};
+    for (std::size_t r = 0; r < kRatios; ++r)
+        for (std::size_t pair = 0; pair < 100; ++pair)
+            for (std::size_t k = 0; k < 4; ++k) {
+                table[r][pair][k] = kDigitGlyphs[r][pair / 10][k];
+                table[r][pair][4 + k] = kDigitGlyphs[r][pair % 10][k];
+            }
+    return table;
+}();
+
+constexpr auto kPairSums = [] {
+    std::array<unsigned char, 100> sums{};
+    for (std::size_t pair = 0; pair < sums.size(); ++pair)
+        sums[pair] = static_cast<unsigned char>(pair / 10 + quen::check::doubled_digit_sum(static_cast<int>(pair % 10)));
+    return sums;
+}();
+
 }  // namespace
 
 // A character that is no digit counts as a 0 in its place (see
@@ -45,35 +65,43 @@ const char* uCalcMSICheckDigit(const char* digits)
     return checkDigit.data();
 }
 
-// The check digit's sum is taken while the digits are drawn, left to right:
-// counted from the right, the digits at odd positions are doubled, which from
-// the left starts with the first digit when their number is odd (838 to 484
-// instructions at 30 digits against a separate pass, measured).
+// The digits are read in place when the input is all digits (the usual
+// input), and drawn two at a time by their pair's value. The check digit's
+// sum is taken while the digits are drawn, left to right: counted from the
+// right, the digits at odd positions are doubled, which from the left is the
+// first digit alone when their number is odd and then the second digit of
+// each pair (838 to 484 instructions at 30 digits against a separate pass,
+// measured; 459 to 331 with the pairs and the digits read in place).
 long Quenlix_Universal_MSI(const char* input, double ratio, long check, char* result, long /*reserved*/)
 {
     static_assert(kMaxMsi < kMaxResult);
     const Input in = take_input(input);
     if (in.status != kDone)
         return in.status;
-    std::array<char, kMaxInput> buffer;  // the digits of an input with other characters too
+    std::array<char, kMaxInput + 1> buffer;  // the digits of an input with other characters too, and a spare
     const std::string_view digits = quen::all_digits(in.text) ? in.text : quen::gather_digits(in.text, buffer.data());
     if (digits.empty())
         return kEmptyInput;
 
     const Ratio r = ratio_of(ratio);
-    const auto& digitGlyphs = kDigitGlyphs[static_cast<std::size_t>(r)];
     GlyphWriter glyphs(result);
     glyphs.append(kStartGlyphs[static_cast<std::size_t>(r)]);
-    bool doubled = digits.size() % 2 == 1;
-    long sum = 0;
-    for (const char c : digits) {
-        const auto digit = static_cast<std::size_t>(quen::check::digit_value(c));
-        sum += doubled ? quen::check::kDoubledDigitSums[digit] : static_cast<int>(digit);
-        doubled = !doubled;
-        glyphs.append(digitGlyphs[digit]);
+    const char* at = digits.data();
+    const char* const end = at + digits.size();
+    std::size_t sum = 0;
+    if (digits.size() % 2 == 1) {
+        const auto digit = static_cast<std::size_t>(quen::check::digit_value(*at++));
+        sum = static_cast<std::size_t>(quen::check::kDoubledDigitSums[digit]);
+        glyphs.append(kDigitGlyphs[static_cast<std::size_t>(r)][digit]);
+    }
+    const auto& pairGlyphs = kDigitPairGlyphs[static_cast<std::size_t>(r)];
+    for (; at != end; at += 2) {
+        const std::size_t pair = kDigitPairValues[quen::digit_pair_index(at)];
+        sum += kPairSums[pair];
+        glyphs.append(pairGlyphs[pair]);
     }
     if (check != 0)
-        glyphs.append(digitGlyphs[static_cast<std::size_t>(quen::check::mod10_complement(sum))]);
+        glyphs.append(kDigitGlyphs[static_cast<std::size_t>(r)][mod10_check_digit(sum)]);
     glyphs.append(kStopGlyphs[static_cast<std::size_t>(r)]);
     return kDone;
 }

@@ -46,6 +46,68 @@ TEST(OneCode, EncodesTrackingAndRoutingCodes)
     }
 }
 
+TEST(OneCode, SameBarsHoweverTheDigitsAreWritten)
+{
+    // The encoder reads "<tracking><routing>" and "<tracking>?<routing>" (one
+    // separator) where they stand and gathers the digits of anything else:
+    // both must give the bars of the same digits.
+    struct Fields {
+        std::string tracking;
+        std::string routing;
+        std::string bars;
+    };
+    const Fields fields[] = {
+        {kTracking, "", kTrackingBars},
+        {kTracking, "12345", "rrrqpqpprqsqrqrqqqpssrqqrrrrppsqqrqprqrrqsprpsqprpspppqqpqsrqprss"},
+        {kTracking, "123456789", "qqrpqrqqqqqqsrrpppsrssrpprqqrpsrssrsrsqpsrppqqrpspsppqqqpssqqsspr"},
+        {"01234567094987654321", "01234567891", kWorkedExampleBars},
+    };
+    for (const auto& f : fields) {
+        const std::string& t = f.tracking;
+        const std::string& r = f.routing;
+        const std::string written[] = {
+            t + r,                                // read in place
+            t + "-" + r,                          // read in place, one separator
+            t + "\xB2" + r,                       // read in place, a separator above 127
+            t + "--" + r,                         // two separators
+            " " + t + r,                          // a character before the digits
+            t + r + "\n",                         // a character after the digits
+            t + "-" + r + "-",                    // a character after the routing digits
+            t.substr(0, 19) + "-" + t.substr(19) + r,  // the tracking digits split
+            t.substr(0, 4) + " " + t.substr(4) + "-" + r,  // a separator in each field
+        };
+        for (const std::string& input : written) {
+            const auto call = one_code(input);
+            EXPECT_EQ(call.status, 0) << input;
+            EXPECT_EQ(call.text, f.bars) << input;
+        }
+    }
+}
+
+TEST(OneCode, DigitCountDecidesAroundTheSeparator)
+{
+    struct Case {
+        std::string input;
+        std::string expected;
+        const char* why;
+    };
+    const std::string tracking = kTracking;
+    const Case cases[] = {
+        {tracking + "-", kTrackingBars, "no routing digit after the separator"},
+        {tracking + "1-2345", "rrrqpqpprqsqrqrqqqpssrqqrrrrppsqqrqprqrrqsprpsqprpspppqqpqsrqprss",
+         "21 digits before the separator, 25 in all"},
+        {tracking + "-012345678912", kIncorrct, "12 routing digits after the separator"},
+        {tracking + "-1234", kIncorrct, "4 routing digits after the separator"},
+        {tracking + "-1234567890", kIncorrct, "10 routing digits after the separator"},
+        {tracking.substr(1) + "-12345", kIncorrct, "19 digits before the separator, 24 in all"},
+    };
+    for (const auto& c : cases) {
+        const auto call = one_code(c.input);
+        EXPECT_EQ(call.status, 0) << c.why;
+        EXPECT_EQ(call.text, c.expected) << c.why;
+    }
+}
+
 TEST(OneCode, WrongDigitCountGivesTheMessage)
 {
     struct Case {

@@ -126,6 +126,8 @@ TEST(UniversalC128, CodeSetChoice)
         {"A\xE9\xD4" "B", 1, symbol({StartB, 33, 34}), "tilde stage drops codes above 126 but 202"},
         {"A\xC9\xD4" "B", 0, symbol({StartB, 33, Fnc1, 34}), "without it 201 is dropped, 212 is FNC1"},
         {"A\xE9" "B", 0, symbol({StartB, 33, Fnc1, 34}), "without it 233 is an FNC1 too"},
+        {"A12\x80" "34", 1, symbol({StartB, 33, CodeC, 12, 34}), "the tilde stage drops 128 first: one run of four"},
+        {"A12\x80" "34", 0, symbol({StartB, 33, 17, 18, 19, 20}), "without it 128 splits two short runs"},
         {"0000", 1, symbol({StartC, 0, 0}), "pair 00"},
     };
     for (const auto& c : cases)
@@ -309,6 +311,8 @@ TEST(UniversalC128Fixed, Symbols)
     EXPECT_EQ(c128c("12a34"), c128c("1234"));
     EXPECT_EQ(c128c("1234"), symbol({StartC, 12, 34}));
     EXPECT_EQ(c128c("abc"), "EBJFFEGIAH");  // no digits: check value 2
+    EXPECT_EQ(c128c("a12"), symbol({StartC, 12}));      // the odd count was the letter's
+    EXPECT_EQ(c128c("1234a"), symbol({StartC, 12, 34}));  // a letter after the pairs
 }
 
 // Code 138 would be value 106, the stop character: it cannot stand among the
@@ -336,6 +340,7 @@ TEST(UniversalUCC128, Symbols)
     EXPECT_EQ(ucc128("\xCA" "0112345678901231"), kGs1Symbol);  // no second FNC1
     EXPECT_EQ(ucc128("10AB"), symbol({StartC, Fnc1, 10, CodeB, 33, 34}));
     EXPECT_EQ(ucc128("10~m00"), symbol({StartC, Fnc1, 10, CodeB, 25}));  // tilde stage on: 10 gives 9
+    EXPECT_EQ(ucc128("1\x80" "0AB"), symbol({StartC, Fnc1, 10, CodeB, 33, 34}));  // 128 goes before the pairs
     // 512 characters in all: the FNC1 takes the place of the last one.
     EXPECT_EQ(ucc128(std::string(2048, '5')), c128("\xCA" + std::string(511, '5')));
 }
