@@ -18,9 +18,9 @@ namespace {
 
 // Eight characters of the input taken as one 64-bit word. Whether all eight
 // are digits, and their digit sum, come from a few word operations instead of
-// a test and an addition a character: 11 digits take 100 instructions a call
-// this way (with the check character table below), 124 with a loop over the
-// characters.
+// a test and an addition a character: 11 digits took 100 instructions a call
+// this way, 124 with a loop over the characters (both with a lookup of the
+// check character by the sum's last digit; 94 with the table below).
 using Word = std::uint64_t;
 constexpr std::size_t kWordChars = sizeof(Word);
 constexpr Word kEachByte = 0x0101010101010101;
@@ -45,13 +45,15 @@ std::size_t value_sum(Word values)
     return static_cast<std::size_t>((values * kEachByte) >> (8 * (kWordChars - 1)));
 }
 
-// The check character of a digit sum by the sum's last digit: the shared
-// rule, looked up instead of worked out from the whole sum (a signed
-// remainder: 3 instructions more a call).
-constexpr auto kCheckCharOfLastDigit = [] {
-    std::array<char, 10> chars{};
-    for (std::size_t digit = 0; digit < chars.size(); ++digit)
-        chars[digit] = quen::check::mod10_complement_char(static_cast<long>(digit));
+// The check character of each digit sum the longest text can have (4,609
+// sums): the shared rule, looked up instead of worked out with a remainder,
+// which takes 11 digits 6 instructions a call more even with a table by the
+// sum's last digit.
+constexpr std::size_t kLargestSum = 9 * kMaxInput;
+constexpr auto kCheckCharOfSum = [] {
+    std::array<char, kLargestSum + 1> chars{};
+    for (std::size_t sum = 0; sum < chars.size(); ++sum)
+        chars[sum] = quen::check::mod10_complement_char(static_cast<long>(sum));
     return chars;
 }();
 
@@ -104,7 +106,7 @@ long Quenlix_Postnet(const char* input, char* result, long /*reserved*/)
             sum += digit;
         }
     }
-    *p++ = kCheckCharOfLastDigit[sum % 10];
+    *p++ = kCheckCharOfSum[sum];
     *p = kEndFrame;
     return 0;
 }

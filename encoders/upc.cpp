@@ -24,10 +24,12 @@ using UpceDigits = std::array<int, kUpceDigits>;
 
 constexpr auto kUpcaDefault = values_of<kUpcaDigits>(kUpcaDefaultNumber);
 
-bool is_empty(const char* input, const char* result)
-{
-    return input == nullptr || result == nullptr || input[0] == '\0';
-}
+// Status 1 is for a null pointer or an empty text. An empty text is read
+// like any other (it has no digits) and tested for only where the digit
+// count fits no form, so that a usable number costs no test for it (2
+// instructions a call).
+bool is_missing(const char* input, const char* result) { return input == nullptr || result == nullptr; }
+bool is_empty(const char* input) { return input[0] == '\0'; }
 
 // The digit values of a row of digit characters.
 struct DigitChars {
@@ -91,16 +93,33 @@ bool compress_to_upce(const int* number, UpceDigits& upce)
     return true;
 }
 
-// The number system as text (0, or 1 for any other number system), "(",
-// the six digits in the sets the check digit and number system choose, ")",
-// the check digit as text. Number system 1 has parity patterns of its own;
-// every other number system shares the other table. Written from p on;
-// returns the end.
+// What the number system chooses in a UPC-E symbol: the digit printed in
+// front (0, or 1 for any other number system) and the sets of the six
+// digits by check digit. Number system 1 has parity patterns of its own;
+// every other number system shares the other table. Looked up rather than
+// decided: 5 instructions fewer a call for UPC-E.
+using UpceSetStarts = std::array<std::array<char, kUpceDigits>, 10>;
+constexpr auto kUpceNumberSystemTexts = [] {
+    std::array<char, 10> texts{};
+    for (std::size_t digit = 0; digit < texts.size(); ++digit)
+        texts[digit] = static_cast<char>(text_digit_code(digit == 0 ? 0 : 1));
+    return texts;
+}();
+constexpr auto kUpceSetStartsOfNumberSystem = [] {
+    std::array<const UpceSetStarts*, 10> sets{};
+    for (std::size_t digit = 0; digit < sets.size(); ++digit)
+        sets[digit] = digit == 1 ? &kUpceSetStartsNumberSystem1 : &kUpceSetStartsOtherNumberSystems;
+    return sets;
+}();
+
+// The number system as text, "(", the six digits in the sets the check
+// digit and number system choose, ")", the check digit as text. Written
+// from p on; returns the end.
 char* write_upce_symbol(char* p, int numberSystem, const UpceDigits& upce, int check)
 {
-    const auto& parities = numberSystem == 1 ? kUpceSetStartsNumberSystem1 : kUpceSetStartsOtherNumberSystems;
-    const auto& sets = parities[static_cast<std::size_t>(check)];
-    *p++ = static_cast<char>(text_digit_code(numberSystem == 0 ? 0 : 1));
+    const auto system = static_cast<std::size_t>(numberSystem);
+    const auto& sets = (*kUpceSetStartsOfNumberSystem[system])[static_cast<std::size_t>(check)];
+    *p++ = kUpceNumberSystemTexts[system];
     *p++ = kNormalGuard;
     for (std::size_t i = 0; i < kUpceDigits; ++i)
         *p++ = static_cast<char>(sets[i] + upce[i]);
@@ -144,13 +163,16 @@ void UPCe7to11(char* number)
 
 long Quenlix_UPCa(const char* input, char* result, long /*reserved*/)
 {
-    if (is_empty(input, result))
+    if (is_missing(input, result))
         return 1;
     // One digit more than the longest form, to tell a text with too many.
     const DigitValues<longest_form(kUpcaDigits) + 1> digits(input);
     NumberValues parts;
-    if (!split_number(digits.values(), digits.count(), kUpcaDigits, parts))
+    if (!split_number(digits.values(), digits.count(), kUpcaDigits, parts)) {
+        if (is_empty(input))
+            return 1;
         parts = {kUpcaDefault.data(), nullptr, 0};
+    }
 
     char* p = write_upca_symbol(result, parts.number, kUpcaDigits, check_digit(parts.number, kUpcaDigits));
     if (parts.addOnLength > 0)
@@ -160,7 +182,7 @@ long Quenlix_UPCa(const char* input, char* result, long /*reserved*/)
 
 long Quenlix_UPCe(const char* input, char* result, long /*reserved*/)
 {
-    if (is_empty(input, result))
+    if (is_missing(input, result))
         return 1;
     const DigitValues<kUpceMaxInput, kUpceMaxInput> digits(input);
     const std::size_t count = digits.count();
@@ -177,7 +199,7 @@ long Quenlix_UPCe(const char* input, char* result, long /*reserved*/)
     constexpr std::size_t kFirstElevenOnly = longest_form(kUpcaDigits) + 1;
     NumberValues parts{digits.values(), nullptr, 0};
     if (count != kFirstElevenOnly && !split_number(digits.values(), count, kUpcaDigits, parts))
-        return 0;
+        return is_empty(input) ? 1 : 0;
     write_upce_or_upca(result, parts.number, parts.addOn, parts.addOnLength);
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -100,6 +101,43 @@ inline std::size_t digit_pair_value(const char* pair)
     const std::size_t index = quen::digit_pair_index(pair);
     return index < kDigitPairValues.size() ? kDigitPairValues[index] : kNoDigitPair;
 }
+
+// The value 10 * first + second of two digit characters by the two bytes
+// read as one 16-bit word (first | second << 8, as they lie in memory), and
+// kNotDigits for any other two bytes. Indexed by the word itself, a pair
+// needs no subtraction and no bound check, so an encoder can draw every pair
+// as if it were digits and learn afterwards, from the values added up (by a
+// table that gives kNotDigits a sum no digits reach) or ORed together, that
+// the input had something else. Tables by these values have
+// kPairValuesWithNotDigits entries; what the last one draws is never kept.
+inline constexpr std::uint8_t kNotDigits = 128;
+inline constexpr std::size_t kPairValuesWithNotDigits = kNotDigits + 1;
+inline constexpr auto kPairValueOfWord = [] {
+    std::array<std::uint8_t, 1 << 16> values{};
+    values.fill(kNotDigits);
+    for (unsigned first = 0; first < 10; ++first)
+        for (unsigned second = 0; second < 10; ++second)
+            values[('0' + first) | ('0' + second) << 8] = static_cast<std::uint8_t>(10 * first + second);
+    return values;
+}();
+
+inline std::size_t pair_value_of_word(const char* pair)
+{
+    const unsigned first = static_cast<unsigned char>(pair[0]);
+    const unsigned second = static_cast<unsigned char>(pair[1]);
+    return kPairValueOfWord[first | second << 8];
+}
+
+// A lone digit reads as the pair "0" and itself, whose value is the digit's.
+inline std::size_t lone_digit_value(char digit)
+{
+    return kPairValueOfWord['0' | static_cast<unsigned>(static_cast<unsigned char>(digit)) << 8];
+}
+
+// Pairs are drawn a block of characters at a time, with one end test a
+// block, the loop over a block unrolled by the compiler (the figures are in
+// each encoder).
+inline constexpr std::ptrdiff_t kPairBlock = 8;
 
 // The sum of eight digits (quen::non_digit_bytes finds none that is no
 // digit), from one 64-bit word: each byte of the product of their values and

@@ -2,6 +2,8 @@
 // check digit.
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "encoding.h"
@@ -19,9 +21,10 @@ constexpr std::array<std::string_view, 2> kBitElements = {"nw", "wn"};
 constexpr auto kStartGlyphs = pair_glyphs_by_ratio<1>("wn");
 constexpr auto kStopGlyphs = pair_glyphs_by_ratio<2>("nwnw");
 
-// The four pair glyphs of each digit, one per bit: [ratio][digit].
+// The four pair glyphs of each digit, one per bit: [ratio][digit], with room
+// for kNotDigits (nothing is kept of what it draws).
 constexpr auto kDigitGlyphs = [] {
-    std::array<std::array<std::array<char, 4>, 10>, kRatios> table{};
+    std::array<std::array<std::array<char, 4>, kPairValuesWithNotDigits>, kRatios> table{};
     for (std::size_t r = 0; r < kRatios; ++r)
         for (std::size_t digit = 0; digit < 10; ++digit)
             for (std::size_t k = 0; k < 4; ++k) {
@@ -32,9 +35,10 @@ constexpr auto kDigitGlyphs = [] {
 }();
 
 // The eight pair glyphs of each pair of digits, [ratio][pair value], and the
-// check sum of a pair, by its value: the second digit is the doubled one.
+// check sum of a pair, by its value: the second digit is the doubled one, so
+// a lone digit, read as the pair "0" and itself, sums as a doubled digit.
 constexpr auto kDigitPairGlyphs = [] {
-    std::array<std::array<std::array<char, 8>, 100>, kRatios> table{};
+    std::array<std::array<std::array<char, 8>, kPairValuesWithNotDigits>, kRatios> table{};
     for (std::size_t r = 0; r < kRatios; ++r)
         for (std::size_t pair = 0; pair < 100; ++pair)
             for (std::size_t k = 0; k < 4; ++k) {
@@ -44,12 +48,54 @@ constexpr auto kDigitPairGlyphs = [] {
     return table;
 }();
 
+// kNotDigits adds more than any input's digits can, so the sum tells too
+// whether every pair was two digits.
+constexpr std::size_t kNotDigitsSum = 1 << 13;
+static_assert(kNotDigitsSum > 9 * kMaxInput);
 constexpr auto kPairSums = [] {
-    std::array<unsigned char, 100> sums{};
-    for (std::size_t pair = 0; pair < sums.size(); ++pair)
-        sums[pair] = static_cast<unsigned char>(pair / 10 + quen::check::doubled_digit_sum(static_cast<int>(pair % 10)));
+    std::array<std::uint16_t, kPairValuesWithNotDigits> sums{};
+    sums[kNotDigits] = kNotDigitsSum;
+    for (std::size_t pair = 0; pair < 100; ++pair)
+        sums[pair] = static_cast<std::uint16_t>(pair / 10 + quen::check::doubled_digit_sum(static_cast<int>(pair % 10)));
     return sums;
 }();
+
+// Draws the symbol of text, two characters at a time by their pair's value,
+// and says whether they were all digits; if not, what it drew is to be
+// cleared. The check digit's sum is taken while the digits are drawn, left to
+// right: counted from the right, the digits at odd positions are doubled,
+// which from the left is the first digit alone when their number is odd and
+// then the second digit of each pair.
+bool draw(std::string_view text, Ratio r, long check, char* result)
+{
+    GlyphWriter glyphs(result);
+    glyphs.append(kStartGlyphs[static_cast<std::size_t>(r)]);
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    std::size_t sum = 0;
+    if (text.size() % 2 == 1) {
+        const std::size_t digit = lone_digit_value(*at++);
+        sum = kPairSums[digit];
+        glyphs.append(kDigitGlyphs[static_cast<std::size_t>(r)][digit]);
+    }
+    const auto& pairGlyphs = kDigitPairGlyphs[static_cast<std::size_t>(r)];
+    const auto draw_pair = [&](const char* pair) {
+        const std::size_t value = pair_value_of_word(pair);
+        sum += kPairSums[value];
+        glyphs.append(pairGlyphs[value]);
+    };
+    for (; end - at >= kPairBlock; at += kPairBlock)
+        for (std::ptrdiff_t k = 0; k < kPairBlock; k += 2)
+            draw_pair(at + k);
+    for (; at != end; at += 2)
+        draw_pair(at);
+    if (sum >= kNotDigitsSum)
+        return false;
+    if (check != 0)
+        glyphs.append(kDigitGlyphs[static_cast<std::size_t>(r)][mod10_check_digit(sum)]);
+    glyphs.append(kStopGlyphs[static_cast<std::size_t>(r)]);
+    return true;
+}
 
 }  // namespace
 
@@ -65,43 +111,33 @@ const char* uCalcMSICheckDigit(const char* digits)
     return checkDigit.data();
 }
 
-// The digits are read in place when the input is all digits (the usual
-// input), and drawn two at a time by their pair's value. The check digit's
-// sum is taken while the digits are drawn, left to right: counted from the
-// right, the digits at odd positions are doubled, which from the left is the
-// first digit alone when their number is odd and then the second digit of
-// each pair (838 to 484 instructions at 30 digits against a separate pass,
-// measured; 459 to 331 with the pairs and the digits read in place).
+// The input is drawn as it is, as if it were all digits (the usual input),
+// and only when it was not is that cleared and its digits gathered and
+// drawn. Instructions a call at 10, 30 and 65 digits, measured: 201, 331 and
+// 596 when every input was tested for digits first, 185, 263 and 413 this
+// way; drawing the pairs in blocks of kPairBlock characters took a sixth
+// off at 65 digits (476 to 397 in an earlier form of this function). The
+// check sum taken while drawing instead of in a separate pass took 838 to
+// 484 at 30 digits.
 long Quenlix_Universal_MSI(const char* input, double ratio, long check, char* result, long /*reserved*/)
 {
     static_assert(kMaxMsi < kMaxResult);
     const Input in = take_input(input);
     if (in.status != kDone)
         return in.status;
-    std::array<char, kMaxInput + 1> buffer;  // the digits of an input with other characters too, and a spare
-    const std::string_view digits = quen::all_digits(in.text) ? in.text : quen::gather_digits(in.text, buffer.data());
+    const Ratio r = ratio_of(ratio);
+    // An input that starts with a digit draws a symbol, so it can be drawn
+    // as it is before it is known to be all digits; any other is gathered
+    // first, and refused, without a write, when it has no digit.
+    std::array<char, kMaxInput + 1> buffer;  // the digits, and a spare for the gathering
+    if (quen::is_digit_char(static_cast<unsigned char>(in.text[0]))) {
+        if (draw(in.text, r, check, result))
+            return kDone;
+        std::memset(result, 0, kMaxMsi);
+    }
+    const std::string_view digits = quen::gather_digits(in.text, buffer.data());
     if (digits.empty())
         return kEmptyInput;
-
-    const Ratio r = ratio_of(ratio);
-    GlyphWriter glyphs(result);
-    glyphs.append(kStartGlyphs[static_cast<std::size_t>(r)]);
-    const char* at = digits.data();
-    const char* const end = at + digits.size();
-    std::size_t sum = 0;
-    if (digits.size() % 2 == 1) {
-        const auto digit = static_cast<std::size_t>(quen::check::digit_value(*at++));
-        sum = static_cast<std::size_t>(quen::check::kDoubledDigitSums[digit]);
-        glyphs.append(kDigitGlyphs[static_cast<std::size_t>(r)][digit]);
-    }
-    const auto& pairGlyphs = kDigitPairGlyphs[static_cast<std::size_t>(r)];
-    for (; at != end; at += 2) {
-        const std::size_t pair = kDigitPairValues[quen::digit_pair_index(at)];
-        sum += kPairSums[pair];
-        glyphs.append(pairGlyphs[pair]);
-    }
-    if (check != 0)
-        glyphs.append(kDigitGlyphs[static_cast<std::size_t>(r)][mod10_check_digit(sum)]);
-    glyphs.append(kStopGlyphs[static_cast<std::size_t>(r)]);
+    draw(digits, r, check, result);
     return kDone;
 }

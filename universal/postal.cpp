@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "encoding.h"
@@ -21,13 +23,16 @@ namespace {
 // move and the writer moves on by its glyphs alone.
 constexpr std::size_t kDigitGlyphCount = 3;
 constexpr std::size_t kPairGlyphCount = 2 * kDigitGlyphCount;
-using DigitGlyphs = std::array<std::array<char, 4>, 10>;
-using PairGlyphs = std::array<std::array<char, 8>, 100>;
+// The digit and pair tables have room for kNotDigits (nothing is kept of
+// what it draws).
+using DigitGlyphs = std::array<std::array<char, 4>, kPairValuesWithNotDigits>;
+using PairGlyphs = std::array<std::array<char, 8>, kPairValuesWithNotDigits>;
+using CheckGlyphs = std::array<std::array<char, 4>, 10>;
 
 struct Symbology {
     DigitGlyphs digits;
     PairGlyphs pairs;   // by the pair's value, 10 * first + second
-    DigitGlyphs check;  // the check digit's glyphs by the last digit of the digit sum
+    CheckGlyphs check;  // the check digit's glyphs by the last digit of the digit sum
 };
 
 // The glyphs of each digit and of each pair of digits, from each digit's text.
@@ -37,7 +42,7 @@ constexpr Symbology symbology(const std::array<std::string_view, 10>& texts)
     for (std::size_t d = 0; d < texts.size(); ++d)
         for (std::size_t k = 0; k < kDigitGlyphCount; ++k)
             s.digits[d][k] = texts[d][k];
-    for (std::size_t pair = 0; pair < s.pairs.size(); ++pair)
+    for (std::size_t pair = 0; pair < 100; ++pair)
         for (std::size_t k = 0; k < kDigitGlyphCount; ++k) {
             s.pairs[pair][k] = texts[pair / 10][k];
             s.pairs[pair][kDigitGlyphCount + k] = texts[pair % 10][k];
@@ -50,58 +55,85 @@ constexpr Symbology symbology(const std::array<std::string_view, 10>& texts)
 constexpr Symbology kPostnet = symbology({"mjo", "jkn", "jln", "jmo", "kjn", "kko", "klo", "ljn", "lko", "llo"});
 constexpr Symbology kPlanet = symbology({"jmn", "mlo", "mko", "mjn", "lmo", "lln", "lkn", "kmo", "kln", "kkn"});
 
-// The digit sum of each pair of digits, by the pair's value.
+// The digit sum of each pair of digits, by the pair's value (a lone digit
+// reads as the pair "0" and itself). kNotDigits adds more than any input's
+// digits can, so the sum tells too whether every pair was two digits.
+constexpr std::size_t kNotDigitsSum = 1 << 13;
+static_assert(kNotDigitsSum > 9 * kMaxInput);
 constexpr auto kPairDigitSums = [] {
-    std::array<unsigned char, 100> sums{};
-    for (std::size_t pair = 0; pair < sums.size(); ++pair)
-        sums[pair] = static_cast<unsigned char>(pair / 10 + pair % 10);
+    std::array<std::uint16_t, kPairValuesWithNotDigits> sums{};
+    sums[kNotDigits] = kNotDigitsSum;
+    for (std::size_t pair = 0; pair < 100; ++pair)
+        sums[pair] = static_cast<std::uint16_t>(pair / 10 + pair % 10);
     return sums;
 }();
 
+// Draws the symbol of text, two characters at a time by their pair's value
+// and a last one alone, and says whether they were all digits; if not, what
+// it drew is to be cleared.
+bool draw(std::string_view text, long check, char* result, const Symbology& symbology)
+{
+    GlyphWriter glyphs(result);
+    glyphs.push(kTallBar);
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    std::size_t sum = 0;  // of the digits, for the check digit
+    const auto draw_pair = [&](const char* pair) {
+        const std::size_t value = pair_value_of_word(pair);
+        sum += kPairDigitSums[value];
+        glyphs.append_padded<kPairGlyphCount>(symbology.pairs[value]);
+    };
+    for (; end - at >= kPairBlock; at += kPairBlock)
+        for (std::ptrdiff_t k = 0; k < kPairBlock; k += 2)
+            draw_pair(at + k);
+    for (; end - at >= 2; at += 2)
+        draw_pair(at);
+    if (text.size() % 2 == 1) {
+        const std::size_t digit = lone_digit_value(*at);
+        sum += kPairDigitSums[digit];
+        glyphs.append_padded<kDigitGlyphCount>(symbology.digits[digit]);
+    }
+    if (sum >= kNotDigitsSum)
+        return false;
+    if (check != 0)
+        glyphs.append_padded<kDigitGlyphCount>(symbology.check[sum % 10]);
+    glyphs.push(kTallBar);
+    return true;
+}
+
 enum class Digitless { Drawn, Refused };
 
-// The digits go two at a time: eight at a time while eight characters are all
-// digits (tested and added up as one word each), then in pairs, and a
-// character with a character that is no digit next to it alone (with the
-// check digit, 11 digits take 178 instructions a call this way and 221 one
-// digit at a time, 38 digits 337 and 583, measured). The first frame bar is
-// written last, once PLANET knows that it draws a symbol.
+// The input is drawn as it is, as if it were all digits (the usual input),
+// and only when it was not is that cleared and its digits gathered and
+// drawn. Instructions a call with the check digit at 11 and 38 digits,
+// measured: 221 and 583 one digit at a time; 178 and 337 when eight
+// characters at a time were tested for digits and added up as one word; 170
+// and 312 drawn as it is; 152 and 268 with the pairs drawn in blocks of
+// kPairBlock characters.
 long encode(const char* input, long check, char* result, const Symbology& symbology, Digitless digitless)
 {
     static_assert(kMaxPostal + 2 < kMaxResult);  // and the padding of the last pair
     const Input in = take_input(input);
     if (in.status != kDone)
         return in.status;
-    const char* at = in.text.data();
-    const char* const end = at + in.text.size();
-    constexpr std::ptrdiff_t kWord = 8;
-    GlyphWriter glyphs(result + 1);
-    std::size_t sum = 0;  // of the digits, for the check digit
-    for (; end - at >= kWord && quen::non_digit_bytes(at) == 0; at += kWord) {
-        for (std::ptrdiff_t k = 0; k < kWord; k += 2)
-            glyphs.append_padded<kPairGlyphCount>(symbology.pairs[kDigitPairValues[quen::digit_pair_index(at + k)]]);
-        sum += eight_digit_sum(at);
+    // An input that starts with a digit draws a symbol, so it can be drawn
+    // as it is before it is known to be all digits; any other is first
+    // gathered, and PLANET refuses it, without a write, when it has no digit.
+    // Drawn at most twice, the second time from the digits alone, which
+    // always succeeds. The one call site of draw keeps it inline, where two
+    // (a first drawing, then the digits') took 169 instructions a call
+    // instead of 152 at 11 digits and 283 instead of 268 at 38 (measured).
+    std::array<char, kMaxInput + 1> buffer;  // the digits, and a spare for the gathering
+    std::string_view text = in.text;
+    if (!quen::is_digit_char(static_cast<unsigned char>(text[0]))) {
+        text = quen::gather_digits(in.text, buffer.data());
+        if (text.empty() && digitless == Digitless::Refused)
+            return kEmptyInput;
     }
-    while (at != end) {
-        const std::size_t pair = end - at >= 2 ? digit_pair_value(at) : kNoDigitPair;
-        if (pair != kNoDigitPair) {
-            glyphs.append_padded<kPairGlyphCount>(symbology.pairs[pair]);
-            sum += kPairDigitSums[pair];
-            at += 2;
-            continue;
-        }
-        const auto digit = static_cast<std::size_t>(static_cast<unsigned char>(*at++) - '0');
-        if (digit < 10) {
-            glyphs.append_padded<kDigitGlyphCount>(symbology.digits[digit]);
-            sum += digit;
-        }
+    while (!draw(text, check, result, symbology)) {
+        std::memset(result, 0, kMaxPostal + 2);
+        text = quen::gather_digits(in.text, buffer.data());
     }
-    if (digitless == Digitless::Refused && glyphs.position() == result + 1)
-        return kEmptyInput;
-    if (check != 0)
-        glyphs.append_padded<kDigitGlyphCount>(symbology.check[sum % 10]);
-    glyphs.push(kTallBar);
-    result[0] = kTallBar;
     return kDone;
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "quenlix/check_digits.h"
 
@@ -45,6 +46,10 @@ TEST(CheckDigits, Modulo10WithWeights3And1)
     for (const auto& c : cases) {
         EXPECT_EQ(mod10_3_1(c.digits), c.expected) << c.digits;
         EXPECT_EQ(mod10_complement(weighted_3_1_sum(c.digits)), c.expected) << c.digits;
+        std::vector<int> values;  // the same digits as values, as the EAN/UPC encoders hold them
+        for (const char* d = c.digits; *d != '\0'; ++d)
+            values.push_back(*d - '0');
+        EXPECT_EQ(mod10_complement(weighted_3_1_sum(values.data(), values.size())), c.expected) << c.digits;
     }
 }
 

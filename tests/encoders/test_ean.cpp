@@ -120,6 +120,7 @@ TEST(EAN13, Symbols)
          "wrong check digit replaced"},
         {"4006381333931", "Y(0A63IB*NNNTNL(", "published example, leading 4, check 1"},
         {"978-0-306-40615-7", "y(7IA3A6*OKQLPR(", "ISBN with dashes, leading 9, check 7"},
+        {"999999999999", "y(9JJ9J9*TTTTTO(", "all nines: the largest weighted sum, 6 x 27 + 6 x 9 = 216, check 4"},
         {"12345678901212", kMain123456789012 + text({32, 43, 35, 33, 36}), "2-digit add-on 12: AA"},
         {"123456789012812", kMain123456789012 + " +#!$", "check digit and 2-digit add-on"},
         {"12345678901252495", kMain123456789012 + text({32, 43, 92, 33, 36, 33, 91, 33, 59, 33, 44}),

@@ -60,6 +60,10 @@ TEST(Postnet, LongInputsAndEveryByte)
     EXPECT_EQ(got.text, "(" + longest + "8)");
     EXPECT_EQ(got.text.size(), quen::postnet::kMaxResult);
 
+    // 512 nines: the largest digit sum, 4608, check 2.
+    const std::string nines(quen::postnet::kMaxInput, '9');
+    EXPECT_EQ(encode(nines.c_str()).text, "(" + nines + "2)");
+
     // Beyond the first 512 characters nothing is looked at.
     const std::string overlong = longest + std::string(3000, '5');
     EXPECT_EQ(encode(overlong.c_str()).text, "(" + longest + "8)");

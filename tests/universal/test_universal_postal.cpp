@@ -47,6 +47,31 @@ TEST(UniversalPostal, NullEmptyAndDigitless)
     EXPECT_EQ(refusal([](char* r) { return Quenlix_Universal_Planet("-", 0, r, 0); }), 1000);
 }
 
+// The digits are drawn as if the input were all digits before that is
+// known: another character anywhere must give the symbol of the digits alone
+// and leave nothing of the first drawing behind it (glyphs() checks the
+// buffer past the result).
+TEST(UniversalPostal, OtherCharactersAnywhereDrawTheDigitsAlone)
+{
+    struct Case {
+        const char* input;
+        const char* digits;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"-12345", "12345", "the first character"},
+        {"12345-", "12345", "the last character, after the pairs"},
+        {"1234-", "1234", "the last character alone"},
+        {"1234567-90123456789", "123456790123456789", "inside a block of eight"},
+        {"5abcdefghijklmnopqrstuvwxyz0123", "50123", "a first drawing much longer than the symbol"},
+    };
+    for (const auto& c : cases)
+        for (const long check : {0L, 1L}) {
+            EXPECT_EQ(postnet(c.input, check), postnet(c.digits, check)) << c.why << ", check " << check;
+            EXPECT_EQ(planet(c.input, check), planet(c.digits, check)) << c.why << ", check " << check;
+        }
+}
+
 TEST(UniversalPostal, LongInputUsesFirst512Characters)
 {
     const std::string digits(2048, '3');

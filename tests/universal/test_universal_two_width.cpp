@@ -159,6 +159,32 @@ TEST(UniversalCodabar, Symbols)
     EXPECT_EQ(codabar("1", 2, nullptr, nullptr), "AFBAAAFAAFBA");  // no texts: A and A
 }
 
+// Interleaved 2 of 5 and MSI draw an input as if it were all digits before
+// that is known: another character anywhere must give the symbol of the
+// digits alone and leave nothing of the first drawing behind it (run()
+// checks the buffer past the result).
+TEST(UniversalTwoWidth, OtherCharactersAnywhereDrawTheDigitsAlone)
+{
+    struct Case {
+        const char* input;
+        const char* digits;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"x1234", "1234", "the first character"},
+        {"1234x", "1234", "the last character, which the check digit pairs with"},
+        {"123x", "123", "the last character, an even count"},
+        {"1234567x90123456789", "123456790123456789", "inside a block of eight"},
+        {"12345678901234567890123456789--", "12345678901234567890123456789", "a last pair of two others"},
+        {"9abcdefghijklmnopqrstuvwxyz0123", "90123", "a first drawing much longer than the symbol"},
+    };
+    for (const auto& c : cases)
+        for (const long check : {0L, 1L}) {
+            EXPECT_EQ(i2of5(c.input, 2.5, check), i2of5(c.digits, 2.5, check)) << c.why << ", check " << check;
+            EXPECT_EQ(msi(c.input, 3, check), msi(c.digits, 3, check)) << c.why << ", check " << check;
+        }
+}
+
 TEST(UniversalTwoWidth, NullAndEmptyInput)
 {
     EXPECT_EQ(refusal([](char* r) { return Quenlix_Universal_C39(nullptr, 2, 0, r, 0); }), 1100);

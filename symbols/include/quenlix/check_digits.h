@@ -59,13 +59,14 @@ constexpr int mod10_3_1(std::string_view digits) { return mod10_complement(weigh
 
 // The same rule on digit values (0 to 9) rather than characters, for the
 // EAN/UPC encoders, which hold their numbers as values.
-constexpr int mod10_3_1(const int* values, std::size_t length)
+constexpr unsigned weighted_3_1_sum(const int* values, std::size_t length)
 {
     unsigned sum = 0;
     for (std::size_t i = 0; i < length; ++i)
         sum += static_cast<unsigned>(values[i]) * (odd_from_right(i, length) ? 3 : 1);
-    return mod10_complement(sum);
+    return sum;
 }
+
 
 // The modulo-10 check digit of the plain digit sum (POSTNET, PLANET).
 constexpr int mod10_plain(std::string_view digits)
