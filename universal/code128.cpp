@@ -34,6 +34,9 @@ constexpr unsigned char kFnc2Marker = 197;
 
 using Text = quen::TextBuilder<kMaxInput>;
 
+// The most GS1-128 data that follows its FNC1.
+constexpr std::size_t kMaxGs1Data = kMaxInput - 1;
+
 // The number the standard library's decimal conversion reads at the start of
 // a few characters (spaces and a sign allowed; 0 without digits).
 int number_at(std::string_view text, std::size_t from, std::size_t count)
@@ -74,18 +77,22 @@ unsigned digit_at(std::string_view text, std::size_t i)
 // to 837, Uni_C128C/51 819 to 706, Uni_C128/50 1,892 to 1,694).
 class Symbol {
 public:
-    Symbol(int start, char* result) : begin_(result), next_(result), sum_(start) { draw(start); }
+    Symbol(int start, char* result) : begin_(result), next_(result), totals_(0 - static_cast<std::size_t>(start))
+    {
+        draw(start);
+    }
 
-    void put(int value)
+    void put(long value)
     {
         draw(value);
-        sum_.add(value);
+        total_ += static_cast<std::size_t>(value);
+        totals_ += total_;
     }
 
     long finish()
     {
         static_assert(kMaxCode128 < kMaxResult);
-        draw(sum_.check_value());
+        draw(check_value());
         std::memcpy(next_, kStopGlyphs.data(), kStopGlyphs.size());
         return kDone;
     }
@@ -95,15 +102,31 @@ public:
     void clear() { std::memset(begin_, 0, static_cast<std::size_t>(next_ - begin_) + 1); }
 
 private:
-    void draw(int value)
+    void draw(long value)
     {
         std::memcpy(next_, kValueGlyphs[static_cast<std::size_t>(value)].data(), 4);
         next_ += kGlyphsPerValue;
     }
 
+    // The check sum weighs the start once and each value after it by its
+    // place (1, 2, ...). The sum of the running totals weighs the value at
+    // place k count - k + 1 times, so the weighted sum is (count + 1) times
+    // the total less that sum; that sum starts at minus the start value,
+    // which so counts once. Every step is modulo 2^std::size_t's width, and
+    // the sum it ends with is the true one. Two additions a value instead of
+    // a place count, a multiplication and an addition: alone it takes
+    // Uni_C128/50 from 1,037 to 988 instructions a call, as one of the
+    // changes that together took it from 1,229 to 988.
+    int check_value() const
+    {
+        const auto places = static_cast<std::size_t>(next_ - begin_) / kGlyphsPerValue;  // count + 1
+        return static_cast<int>((places * total_ - totals_) % quen::check::kCode128Modulus);
+    }
+
     char* begin_;
     char* next_;
-    quen::check::Code128Sum sum_;
+    std::size_t total_ = 0;  // the values after the start
+    std::size_t totals_;     // minus the start, then the running totals, one a value
 };
 
 // ---------------------------------------------------------------------------
@@ -220,23 +243,30 @@ std::string_view prepare_line(std::string_view in, long tilde, Text& resolved)
 // Automatic code sets
 
 // The value of each character that the automatic encoder puts as it is in
-// each code set, with no switch and no look at the characters after it; -1
-// for the rest (digits, markers, characters of another set, dropped codes,
-// the "~" that may open an escape), which encode_sets decides by the
-// characters after them or one by one. Set A takes the control codes below 31
-// and the non-digits of 33 to 95 (a space switches to set B); set B the
-// non-digits of 32 to 125; set C nothing but digit pairs.
+// each code set, with no switch. A digit, which stays in set A or B unless
+// four or more digits start at it, has its value there less kDigitOffset
+// (negative, so that the loop stops at it; with the value at hand the loop
+// keeps no copy of the character, which took Uni_C128/50 from 1,050 to 996
+// instructions a call, one of the changes named at Symbol's check sum), and
+// kOther stands for the rest (markers, characters of another set, dropped
+// codes, the "~" that may open an escape), which encode_sets decides one by
+// one. Set A takes the control codes below 31 and the non-digits of 33 to 95
+// (a space switches to set B); set B the non-digits of 32 to 125; set C
+// nothing but digit pairs.
+constexpr signed char kOther = -1;
+constexpr int kDigitOffset = 128;
 constexpr auto kValueInSet = [] {
     std::array<std::array<signed char, 256>, 3> table{};
     for (int c = 0; c < 256; ++c) {
         const bool digit = is_digit(static_cast<unsigned char>(c));
         const bool inA = c < 31 || (c >= 33 && c <= 95 && !digit);
         const bool inB = c >= 32 && c < '~' && !digit;
+        const signed char other = digit ? static_cast<signed char>(c - 32 - kDigitOffset) : kOther;
         table[static_cast<std::size_t>(CodeSet::A)][static_cast<std::size_t>(c)] =
-            static_cast<signed char>(!inA ? -1 : c < 32 ? c + 64 : c - 32);
+            !inA ? other : static_cast<signed char>(c < 32 ? c + 64 : c - 32);
         table[static_cast<std::size_t>(CodeSet::B)][static_cast<std::size_t>(c)] =
-            static_cast<signed char>(inB ? c - 32 : -1);
-        table[static_cast<std::size_t>(CodeSet::C)][static_cast<std::size_t>(c)] = -1;
+            inB ? static_cast<signed char>(c - 32) : other;
+        table[static_cast<std::size_t>(CodeSet::C)][static_cast<std::size_t>(c)] = kOther;
     }
     return table;
 }();
@@ -246,8 +276,9 @@ constexpr auto kValueInSet = [] {
 // after it (-1 for a value that is not put).
 struct OtherValues {
     CodeSet set;
-    int switchValue = -1;
-    int value = -1;
+    signed char switchValue = -1;
+    signed char value = -1;
+    bool changedByTildes = false;  // see changed_by_tildes
 };
 
 // FNC2 (no value in set C), FNC1, and characters that the current set does
@@ -257,139 +288,164 @@ struct OtherValues {
 constexpr OtherValues other_values(unsigned char c, CodeSet set)
 {
     OtherValues out{set};
+    out.changedByTildes = changed_by_tildes(c);
     const auto enter = [&](CodeSet wanted, int switchValue) {
         if (set != wanted)
-            out.switchValue = switchValue;
+            out.switchValue = static_cast<signed char>(switchValue);
         out.set = wanted;
     };
     if (c == kFnc2Marker) {
         if (set == CodeSet::C)
             enter(CodeSet::B, quen::code128::kValueCodeB);
-        out.value = quen::code128::kValueFnc2;
+        out.value = static_cast<signed char>(quen::code128::kValueFnc2);
     } else if (quen::code128::is_fnc1_marker(c, kFont)) {
-        out.value = quen::code128::kValueFnc1;
+        out.value = static_cast<signed char>(quen::code128::kValueFnc1);
     } else if (c < 31 || (set == CodeSet::A && c >= 33 && c <= 95)) {
         enter(CodeSet::A, quen::code128::kValueCodeA);
-        out.value = c < 32 ? c + 64 : c - 32;
+        out.value = static_cast<signed char>(c < 32 ? c + 64 : c - 32);
     } else if (c >= 32 && c <= 126) {
         enter(CodeSet::B, quen::code128::kValueCodeB);
-        out.value = c - 32;
+        out.value = static_cast<signed char>(c - 32);
     }
     return out;
 }
 
-// The number of digits from i on.
-std::size_t digits_from(std::string_view text, std::size_t i)
+// The same for every character in every set, looked up where it is needed.
+constexpr auto kOtherValues = [] {
+    std::array<std::array<OtherValues, 256>, 3> table{};
+    for (std::size_t set = 0; set < table.size(); ++set)
+        for (int c = 0; c < 256; ++c)
+            table[set][static_cast<std::size_t>(c)] = other_values(static_cast<unsigned char>(c), CodeSet(set));
+    return table;
+}();
+
+// The value of the digit c, or 10 and more for any other character.
+unsigned digit_of(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c) - '0'); }
+
+// The end of the digits from p on.
+const char* digits_end(const char* p, const char* end)
 {
-    std::size_t end = i;
-    while (end < text.size() && is_digit(static_cast<unsigned char>(text[end])))
-        ++end;
-    return end - i;
+    while (p != end && digit_of(*p) <= 9)
+        ++p;
+    return p;
+}
+
+// The shortest run of digits that set A or B leaves for set C.
+constexpr std::ptrdiff_t kDigitRun = 4;
+
+// Whether the digit at p opens a run of kDigitRun digits or more.
+bool opens_digit_run(const char* p, const char* end)
+{
+    return end - p >= kDigitRun && digit_of(p[1]) <= 9 && digit_of(p[2]) <= 9 && digit_of(p[3]) <= 9;
 }
 
 // Whether the escapes are read: then the encoder gives up at the first
-// character that they resolve or drop, and the caller encodes the resolved
-// text instead. Most texts have none, and are read in place in one pass.
+// character that they resolve or drop, and encodes the resolved text instead.
+// Most texts have none, and are read in place in one pass.
 enum class Escapes { Off, On };
 
 // What comes between the start and the text: nothing, or the FNC1 of GS1-128.
 enum class Lead { None, Fnc1 };
 
+long encode_resolved(std::string_view text, Lead lead, char* result);
+
 // Code 128 of the text in automatic code sets, from the start's set on:
 // characters that the current set takes as they are, digit pairs in set C,
 // and a run of four or more digits in set A or B enters set C, leaving an odd
-// first digit in the set before; a shorter run stays in set A or B. Returns
-// false, with the glyphs written so far cleared, where the escapes change a
-// character of the text.
+// first digit in the set before; a shorter run stays in set A or B. Where the
+// escapes change a character of the text, the glyphs written so far are
+// cleared and the text is encoded again from its resolved copy.
 //
 // The whole loop is one function with its state in locals: the glyphs are
 // stored through a char pointer, which may point at any object whose address
 // a call has seen, so the members of an encoder object would be read and
 // stored again for every value (measured: the same steps as member
 // functions of an encoder object took 1,619 instructions per call for
-// Uni_C128/50, the same steps in one function 1,331).
-bool encode_sets(std::string_view text, CodeSet start, Lead lead, Escapes escapes, char* result)
+// Uni_C128/50, the same steps in one function 1,331). Values are long, as
+// wide as the index into the glyph table, so none is widened on the way
+// (1,138 to 1,109 for Uni_C128/50).
+long encode_sets(std::string_view text, CodeSet start, Lead lead, Escapes escapes, char* result)
 {
     CodeSet set = start;
     Symbol symbol(quen::code128::start_value(start), result);
     if (lead == Lead::Fnc1)
         symbol.put(quen::code128::kValueFnc1);
-    std::size_t i = 0;
-    const std::size_t n = text.size();
+    const char* p = text.data();
+    const char* const end = p + text.size();
     while (true) {
         if (set == CodeSet::C) {
-            for (; i + 1 < n; i += 2) {
-                const unsigned high = digit_at(text, i);
-                const unsigned low = digit_at(text, i + 1);
+            for (; end - p >= 2; p += 2) {
+                const unsigned high = digit_of(p[0]);
+                const unsigned low = digit_of(p[1]);
                 if (high > 9 || low > 9)
                     break;
                 symbol.put(static_cast<int>(high * 10 + low));
             }
         } else {
             const auto& values = kValueInSet[static_cast<std::size_t>(set)];
-            for (; i < n; ++i) {
-                const int value = values[static_cast<unsigned char>(text[i])];
-                if (value < 0)
-                    break;
+            for (; p != end; ++p) {
+                long value = values[static_cast<unsigned char>(*p)];
+                if (value < 0) {
+                    if (value == kOther)
+                        break;
+                    value += kDigitOffset;  // a digit's value in set A and B
+                    if (opens_digit_run(p, end)) {
+                        const char* const run = digits_end(p + kDigitRun, end);
+                        if ((run - p) % 2 != 0) {
+                            symbol.put(value);
+                            ++p;
+                        }
+                        symbol.put(quen::code128::kValueCodeC);
+                        set = CodeSet::C;
+                        for (; p != run; p += 2)
+                            symbol.put(static_cast<int>(digit_of(p[0]) * 10 + digit_of(p[1])));
+                        break;
+                    }
+                }
                 symbol.put(value);
             }
         }
-        if (i == n)
+        if (p == end)
             break;
-        if (set != CodeSet::C && digit_at(text, i) <= 9) {
-            const std::size_t end = i + digits_from(text, i);
-            if (end - i < 4) {
-                for (; i < end; ++i)
-                    symbol.put(text[i] - 32);  // a digit's value in set A and B
-                continue;
-            }
-            if ((end - i) % 2 == 1)
-                symbol.put(text[i++] - 32);
-            symbol.put(quen::code128::kValueCodeC);
-            set = CodeSet::C;
-            for (; i < end; i += 2)  // the pairs of the run just counted
-                symbol.put(static_cast<int>(digit_at(text, i) * 10 + digit_at(text, i + 1)));
-            continue;
-        }
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (escapes == Escapes::On && changed_by_tildes(c)) {
+        const OtherValues& other = kOtherValues[static_cast<std::size_t>(set)][static_cast<unsigned char>(*p)];
+        if (other.changedByTildes && escapes == Escapes::On) {
             symbol.clear();
-            return false;
+            return encode_resolved(text, lead, result);
         }
-        const OtherValues other = other_values(c, set);
         if (other.switchValue >= 0)
             symbol.put(other.switchValue);
         if (other.value >= 0)
             symbol.put(other.value);
         set = other.set;
-        ++i;
+        ++p;
     }
-    symbol.finish();
-    return true;
+    return symbol.finish();
 }
 
-bool encode_text(std::string_view text, Escapes escapes, char* result)
+long encode_text(std::string_view text, Escapes escapes, char* result)
 {
     return encode_sets(text, quen::code128::start_set(text, kFont), Lead::None, escapes, result);
 }
 
 // The text with its escapes resolved, for the few texts that have any (or
-// codes that their reader drops).
-long encode_resolved(std::string_view in, char* result)
+// codes that their reader drops). GS1-128 data gets its FNC1 in front as the
+// marker 202, whose place counts for the "~m" escapes.
+long encode_resolved(std::string_view text, Lead lead, char* result)
 {
+    std::array<char, kMaxInput> led;  // only the marker's and the data's places are read
+    if (lead == Lead::Fnc1) {  // the data has kMaxGs1Data characters at most
+        led[0] = static_cast<char>(kFnc1Marker);
+        std::copy_n(text.begin(), text.size(), led.begin() + 1);
+        text = {led.data(), text.size() + 1};
+    }
     Text resolved;
-    resolve_tildes(in, Reader::Barcode, resolved);
-    encode_text(resolved.view(), Escapes::Off, result);
-    return kDone;
+    resolve_tildes(text, Reader::Barcode, resolved);
+    return encode_text(resolved.view(), Escapes::Off, result);
 }
 
 long encode_auto(std::string_view in, long tilde, char* result)
 {
-    if (tilde == 0) {
-        encode_text(in, Escapes::Off, result);
-        return kDone;
-    }
-    return encode_text(in, Escapes::On, result) ? kDone : encode_resolved(in, result);
+    return encode_text(in, tilde == 0 ? Escapes::Off : Escapes::On, result);
 }
 
 // ---------------------------------------------------------------------------
@@ -431,9 +487,9 @@ long encode_fixed(std::string_view in, int start, char* result)
 {
     Symbol symbol(start, result);
     for (const char ch : in) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (c >= 32 && c <= 137)
-            symbol.put(c - 32);
+        const long value = static_cast<unsigned char>(ch) - 32;
+        if (value >= 0 && value < quen::code128::kStopValue)
+            symbol.put(value);
     }
     return symbol.finish();
 }
@@ -487,23 +543,14 @@ long encode_pairs(std::string_view in, char* result)
 
 // GS1-128 data begins with an FNC1 that survives the tilde escapes: the
 // marker 202. The identifier markers 212 to 218 do not (escapes make them),
-// so data led by one of them gets the 202 in front like any other data. The
+// so data led by one of them gets the FNC1 in front like any other data. The
 // FNC1 takes one of the kMaxInput places: the data's last character goes
 // when it has them all.
 long encode_gs1(std::string_view in, char* result)
 {
     if (static_cast<unsigned char>(in[0]) == kFnc1Marker)
         return encode_auto(in, 1, result);
-    // Data that the escapes leave as it is follows the FNC1 in place.
-    if (encode_sets(in.substr(0, kMaxInput - 1), CodeSet::C, Lead::Fnc1, Escapes::On, result))
-        return kDone;
-    // Else the escapes are resolved in a copy behind the marker, whose place
-    // counts for the "~m" escapes.
-    std::array<char, kMaxInput> text;  // only the first length places are read
-    text[0] = static_cast<char>(kFnc1Marker);
-    const std::size_t length = std::min(in.size() + 1, text.size());  // the FNC1 takes one of the kMaxInput places
-    std::copy_n(in.begin(), length - 1, text.begin() + 1);
-    return encode_resolved({text.data(), length}, result);
+    return encode_sets(in.substr(0, kMaxGs1Data), CodeSet::C, Lead::Fnc1, Escapes::On, result);
 }
 
 }  // namespace

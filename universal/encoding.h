@@ -80,27 +80,9 @@ public:
 
     void append(std::string_view glyphs) { next_ = std::copy(glyphs.begin(), glyphs.end(), next_); }
 
-    // Where the next glyph goes.
-    const char* position() const { return next_; }
-
 private:
     char* next_;
 };
-
-// The value 10 * first + second of each pair of digit characters, by
-// quen::digit_pair_index; kNoDigitPair for two characters that are not both
-// digits. One load gives a pair's value where two loads and the arithmetic
-// would.
-inline constexpr std::uint8_t kNoDigitPair = 100;
-inline constexpr auto kDigitPairValues =
-    quen::digit_pair_table<std::uint8_t>([](int first, int second) { return 10 * first + second; }, kNoDigitPair);
-
-// The value of the pair of characters at pair, or kNoDigitPair.
-inline std::size_t digit_pair_value(const char* pair)
-{
-    const std::size_t index = quen::digit_pair_index(pair);
-    return index < kDigitPairValues.size() ? kDigitPairValues[index] : kNoDigitPair;
-}
 
 // The value 10 * first + second of two digit characters by the two bytes
 // read as one 16-bit word (first | second << 8, as they lie in memory), and
@@ -138,18 +120,6 @@ inline std::size_t lone_digit_value(char digit)
 // block, the loop over a block unrolled by the compiler (the figures are in
 // each encoder).
 inline constexpr std::ptrdiff_t kPairBlock = 8;
-
-// The sum of eight digits (quen::non_digit_bytes finds none that is no
-// digit), from one 64-bit word: each byte of the product of their values and
-// 0x0101...01 adds up the bytes at and below it, at most 72, so no byte
-// carries into the next, and the top byte holds the sum of all eight.
-inline std::size_t eight_digit_sum(const char* eight)
-{
-    constexpr std::uint64_t kEachByte = 0x0101010101010101;
-    std::uint64_t word;
-    std::memcpy(&word, eight, sizeof word);
-    return static_cast<std::size_t>(((word - '0' * kEachByte) * kEachByte) >> 56);
-}
 
 // The modulo-10 check digit of a sum by the sum's last digit: an unsigned
 // remainder and a load, where the signed remainder of a long takes a few

@@ -343,6 +343,10 @@ TEST(UniversalUCC128, Symbols)
     EXPECT_EQ(ucc128("1\x80" "0AB"), symbol({StartC, Fnc1, 10, CodeB, 33, 34}));  // 128 goes before the pairs
     // 512 characters in all: the FNC1 takes the place of the last one.
     EXPECT_EQ(ucc128(std::string(2048, '5')), c128("\xCA" + std::string(511, '5')));
+    // The same with escapes: the escape is cut to "~06", which is data.
+    std::string escaped(508, '1');
+    escaped.append("~065");
+    EXPECT_EQ(ucc128(escaped), c128("\xCA" + escaped.substr(0, 511)));
 }
 
 // Data led by an identifier marker still begins with FNC1: the marker is
