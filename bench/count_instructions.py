@@ -5,8 +5,11 @@ Runs each side of each case of quen_instruction_cases under callgrind twice,
 for two iteration counts, and takes the difference: the instructions of the
 extra calls alone, start-up and loading cancelled, the same on every run
 however loaded the machine. The loop's own cost (the case "harness") is taken
-off every figure. Prints a Markdown table: case | ours | zint | ratio (zint's
-instructions over ours), then for the calls through the plug-in's entry point
+off every figure, and off our side of an encoder case also what the wrapper
+adds that calls the encoder (the cases "harness/...": the same wrapper around
+a stand-in that does nothing), so that the figure is the encoder's own.
+Prints a Markdown table: case | ours | zint | ratio (zint's instructions
+over ours), then for the calls through the plug-in's entry point
 the host library stand-in's share (the same call to a handler that makes
 only the host library calls, reading the parameter and handing back the same
 result; beside it a handler that does nothing) and what remains for the
@@ -51,13 +54,14 @@ def per_call(driver, case, side, low, high):
 
 
 def list_cases(driver):
+    """(name, sides, encoder case, zint key, harness case) of every case."""
     out = subprocess.run([driver, "--list"], capture_output=True, text=True, check=True).stdout
     cases = []
     for line in out.splitlines():
         name, *words = line.split()
         sides = [w for w in words if "=" not in w]
         named = dict(w.split("=", 1) for w in words if "=" in w)
-        cases.append((name, sides, named.get("encoder"), named.get("zint")))
+        cases.append((name, sides, named.get("encoder"), named.get("zint"), named.get("harness")))
     return cases
 
 
@@ -83,34 +87,42 @@ def main():
         sys.exit(f"count_instructions: no driver at {args.driver} (build the target quen_instruction_cases)")
 
     listed = list_cases(args.driver)
-    wanted = {name for name, _, _, _ in listed if name == "harness" or re.search(args.cases, name)}
-    wanted |= {encoder for name, _, encoder, _ in listed if name in wanted and encoder}
+    wanted = {name for name, _, _, _, _ in listed if name == "harness" or re.search(args.cases, name)}
+    wanted |= {encoder for name, _, encoder, _, _ in listed if name in wanted and encoder}
+    wanted |= {harness for name, _, _, _, harness in listed if name in wanted and harness}
     cases = [case for case in listed if case[0] in wanted]
     # zint's side is counted once for every case that encodes the same data.
     zint_case = {}
-    for name, _, _, zint in cases:
+    for name, _, _, zint, _ in cases:
         zint_case.setdefault(zint, name)
-    runs = [(name, side) for name, sides, _, zint in cases for side in sides
+    runs = [(name, side) for name, sides, _, zint, _ in cases for side in sides
             if side != "zint" or zint_case[zint] == name]
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         futures = {run: pool.submit(per_call, args.driver, run[0], run[1], low, high) for run in runs}
         raw = {run: future.result() for run, future in futures.items()}
-    for name, sides, _, zint in cases:
+    for name, sides, _, zint, _ in cases:
         if "zint" in sides:
             raw[(name, "zint")] = raw[(zint_case[zint], "zint")]
 
     harness = raw[("harness", "ours")]
     figures = {}
     encoders = {}
-    for name, sides, encoder, _ in cases:
-        if name == "harness":
+    wrappers = {}
+    for name, sides, encoder, _, wrapper in cases:
+        if name.startswith("harness"):
             continue
         figures[name] = {side: raw[(name, side)] - harness for side in sides}
+        if wrapper and wrapper != "harness":
+            # Our side through a wrapper: the wrapper's cost comes off too.
+            wrappers[wrapper] = raw[(wrapper, "ours")] - harness
+            figures[name]["ours"] -= wrappers[wrapper]
         if encoder:
             encoders[name] = encoder
 
+    taken = ", ".join(f"{name} {cost:.0f} more" for name, cost in sorted(wrappers.items()))
     print(f"Instructions per call under callgrind ({high} and {low} calls, the difference; "
-          f"the loop's {harness:.0f} taken off):\n")
+          f"the loop's {harness:.0f} taken off" + (f", and for our side the wrapper's ({taken})" if taken else "")
+          + "):\n")
     print("| case | ours | zint | ratio |")
     print("|---|---:|---:|---:|")
     for name, f in figures.items():

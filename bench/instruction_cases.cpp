@@ -13,9 +13,13 @@
 //   parameter and handing back the same result: the host library stand-in's
 //   share, which a real host replaces).
 // --list prints each case and the sides it has, and for an entry-point case
-// "encoder=" the case of its encoder alone; "zint=" names what zint encodes. The case "harness" is the
-// loop itself calling a function that does nothing; the script takes it off
-// every figure.
+// "encoder=" the case of its encoder alone; "zint=" names what zint encodes;
+// "harness=" the case whose cost the script takes off our side. The case
+// "harness" is the loop itself calling a function that does nothing, taken
+// off every other side; "harness/buffer", "harness/status" and
+// "harness/universal" are the loop and the wrapper an encoder case calls its
+// encoder through, around a stand-in that does nothing, so that an encoder's
+// figure is the encoder's own.
 //
 // The data are quen_bench's (bench_main.cpp): the same texts, the options as
 // the handlers default them.
@@ -77,9 +81,16 @@ struct ZintSide {
     std::string data;
 };
 
+// Our side of a case: the call, and the harness case whose cost is taken off
+// it (the same wrapper around a stand-in that does nothing).
+struct Measured {
+    Call call;
+    std::string harness = "harness";
+};
+
 struct Case {
     std::string name;
-    Call ours;
+    Measured ours;
     ZintSide zint;  // symbology 0: none
     Call host;      // entry-point cases only: a handler that does nothing
     Call hostCalls = {};  // entry-point cases only: a handler making only the host library calls
@@ -116,20 +127,38 @@ using StatusEncoder = long (*)(const char*, char*, long);
 constexpr std::size_t kDedicatedBuffer = 1024 + 1;
 constexpr std::size_t kUniversalBuffer = quen::universal::kMaxResult + 1;
 
-Call buffer_encoder(BufferEncoder encode, std::string data)
+Measured buffer_encoder(BufferEncoder encode, std::string data)
 {
-    return [encode, data] { keep(encode(data.c_str())); };
+    return {[encode, data] { keep(encode(data.c_str())); }, "harness/buffer"};
 }
 
-Call status_encoder(StatusEncoder encode, std::string data, std::size_t bufferSize = kDedicatedBuffer)
+Measured status_encoder(StatusEncoder encode, std::string data, std::size_t bufferSize = kDedicatedBuffer)
 {
-    return [encode, data, buffer = zero_buffer(bufferSize)] { keep(encode(data.c_str(), buffer->data(), 0)); };
+    return {[encode, data, buffer = zero_buffer(bufferSize)] { keep(encode(data.c_str(), buffer->data(), 0)); },
+            "harness/status"};
 }
 
 template <typename Encode>
-Call universal(std::string data, Encode encode)
+Measured universal(std::string data, Encode encode)
 {
-    return [data, encode, buffer = zero_buffer(kUniversalBuffer)] { keep(encode(data.c_str(), buffer->data())); };
+    return {[data, encode, buffer = zero_buffer(kUniversalBuffer)] { keep(encode(data.c_str(), buffer->data())); },
+            "harness/universal"};
+}
+
+// Stand-ins with the encoders' signatures that do nothing (but cannot be
+// left out), for the harness cases: each wrapper above around its stand-in
+// costs what the wrapper adds to an encoder's own instructions, which the
+// script takes off every case of that wrapper.
+[[gnu::noinline]] char* no_buffer_encoder(const char* input)
+{
+    asm volatile("" : : "r"(input) : "memory");
+    return nullptr;
+}
+
+[[gnu::noinline]] long no_status_encoder(const char* input, char* result, long)
+{
+    asm volatile("" : : "r"(input), "r"(result) : "memory");
+    return 0;
 }
 
 // ---- calls through the plug-in's entry point ------------------------------------
@@ -225,13 +254,13 @@ void add_classic(std::vector<Case>& cases)
 
 // A Universal encoder case and the whole call of its plug-in function on the
 // same data: the parameter's option fields give the encoder's options.
-void add_universal_pair(std::vector<Case>& cases, const std::string& name, const std::string& data, Call ours,
+void add_universal_pair(std::vector<Case>& cases, const std::string& name, const std::string& data, Measured ours,
                         const ZintSide& zint, const std::string& function, const std::string& options = "")
 {
     const std::string encoderCase = sized(name, data.size());
     cases.push_back({encoderCase, std::move(ours), zint, {}});
     auto [whole, nothing, hostCalls] = entry_point(function, data + options);
-    cases.push_back({sized(function, data.size()) + (options.empty() ? "" : options), whole, zint, nothing, hostCalls,
+    cases.push_back({sized(function, data.size()) + (options.empty() ? "" : options), {whole}, zint, nothing, hostCalls,
                      encoderCase, function, data + options});
 }
 
@@ -362,7 +391,11 @@ void add_universal(std::vector<Case>& cases)
 std::vector<Case> all_cases()
 {
     std::vector<Case> cases;
-    cases.push_back({"harness", [] {}, {}, {}});
+    cases.push_back({"harness", {[] {}}, {}, {}});
+    cases.push_back({"harness/buffer", buffer_encoder(no_buffer_encoder, "1"), {}, {}});
+    cases.push_back({"harness/status", status_encoder(no_status_encoder, "1"), {}, {}});
+    cases.push_back({"harness/universal", universal("1", [](const char* t, char* r) { return no_status_encoder(t, r, 0); }),
+                     {}, {}});
     add_dedicated(cases);
     add_classic(cases);
     add_universal(cases);
@@ -395,7 +428,7 @@ int check_every_side(const std::vector<Case>& cases)
     int failures = 0;
     for (const Case& c : cases) {
         try {
-            c.ours();
+            c.ours.call();
             if (c.zint.symbology != 0)
                 zint_call(c.zint)();
             if (c.host) {
@@ -423,9 +456,10 @@ int main(int argc, char** argv)
     const std::vector<Case> cases = all_cases();
     if (argc == 2 && std::string_view(argv[1]) == "--list") {
         for (const Case& c : cases)
-            std::printf("%s ours%s%s%s%s\n", c.name.c_str(), c.zint.symbology != 0 ? " zint" : "",
+            std::printf("%s ours%s%s%s%s%s\n", c.name.c_str(), c.zint.symbology != 0 ? " zint" : "",
                         c.host ? " host hostcalls" : "", c.encoderCase.empty() ? "" : (" encoder=" + c.encoderCase).c_str(),
-                        c.zint.symbology == 0 ? "" : (" zint=" + zint_key(c.zint)).c_str());
+                        c.zint.symbology == 0 ? "" : (" zint=" + zint_key(c.zint)).c_str(),
+                        c.name.starts_with("harness") ? "" : (" harness=" + c.ours.harness).c_str());
         return 0;
     }
     if (argc == 2 && std::string_view(argv[1]) == "--check")
@@ -440,7 +474,7 @@ int main(int argc, char** argv)
             continue;
         Call call;
         if (side == "ours")
-            call = c.ours;
+            call = c.ours.call;
         else if (side == "zint" && c.zint.symbology != 0)
             call = zint_call(c.zint);
         else if (side == "host" && c.host)
