@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "fmx/fmx.h"
 #include "plugin_module.h"
@@ -30,12 +31,7 @@ fmx::errcode host_calls_only(fmx::int16, const fmx::ExprEnv&, const fmx::DataVec
 
 const fmxhost::RegisteredFunction& host_calls_function()
 {
-    static const fmxhost::RegisteredFunction function = [] {
-        fmxhost::RegisteredFunction f;
-        f.name = u"host calls only";
-        f.handler = host_calls_only;
-        return f;
-    }();
+    static const fmxhost::RegisteredFunction function = own_function(u"host calls only", host_calls_only);
     return function;
 }
 
@@ -85,6 +81,14 @@ const fmxhost::RegisteredFunction& plugin_function(const char* name)
     if (f == nullptr)
         throw std::runtime_error(n + " is not registered");
     return *f;
+}
+
+fmxhost::RegisteredFunction own_function(std::u16string name, fmx::ExtPluginType handler)
+{
+    fmxhost::RegisteredFunction f;
+    f.name = std::move(name);
+    f.handler = handler;
+    return f;
 }
 
 HostShare::HostShare(const char* function, std::u16string parameter) : parameter_(std::move(parameter))

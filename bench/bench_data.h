@@ -20,6 +20,10 @@ std::string digit_text(std::size_t n);
 // The plug-in's registered function, from a module loaded and started once.
 const fmxhost::RegisteredFunction& plugin_function(const char* name);
 
+// A function of the benchmark's own, registered nowhere, to call through the
+// host's call path.
+fmxhost::RegisteredFunction own_function(std::u16string name, fmx::ExtPluginType handler);
+
 // The host library stand-in's share of a whole call of a plug-in function,
 // which a real host replaces: the same call to a handler of the benchmark's
 // own that makes only the host library calls every handler makes (it reads

@@ -167,12 +167,7 @@ fmx::errcode do_nothing(fmx::int16, const fmx::ExprEnv&, const fmx::DataVect&, f
 
 const fmxhost::RegisteredFunction& nothing_function()
 {
-    static const fmxhost::RegisteredFunction nothing = [] {
-        fmxhost::RegisteredFunction f;
-        f.name = u"nothing";
-        f.handler = do_nothing;
-        return f;
-    }();
+    static const fmxhost::RegisteredFunction nothing = quenbench::own_function(u"nothing", do_nothing);
     return nothing;
 }
 

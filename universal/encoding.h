@@ -121,6 +121,25 @@ inline std::size_t lone_digit_value(char digit)
 // each encoder).
 inline constexpr std::ptrdiff_t kPairBlock = 8;
 
+// What a check-sum table by pair value gives kNotDigits: more than the pairs
+// of any input add up to (at most 36 a pair, with Interleaved 2 of 5's
+// weights 3 and 1), so that the sum says too whether every pair was two
+// digits.
+inline constexpr std::size_t kNotDigitsSum = 1 << 14;
+static_assert(kNotDigitsSum > (3 * 9 + 9) * (kMaxInput / 2 + 1));
+
+// A check-sum table by pair value: of(first digit, second digit) for each
+// pair of digits, kNotDigitsSum for kNotDigits.
+template <typename Of>
+constexpr auto pair_sum_table(Of of)
+{
+    std::array<std::uint16_t, kPairValuesWithNotDigits> sums{};
+    sums[kNotDigits] = kNotDigitsSum;
+    for (int pair = 0; pair < 100; ++pair)
+        sums[static_cast<std::size_t>(pair)] = static_cast<std::uint16_t>(of(pair / 10, pair % 10));
+    return sums;
+}
+
 // The modulo-10 check digit of a sum by the sum's last digit: an unsigned
 // remainder and a load, where the signed remainder of a long takes a few
 // instructions more.

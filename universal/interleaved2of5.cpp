@@ -40,17 +40,8 @@ constexpr auto kDigitPairGlyphs = [] {
 }();
 
 // 3 * first + second for each pair value, 10 * first + second: the weighted
-// sum of a pair before the last (see below). kNotDigits adds more than any
-// input's digits can, so the sum tells too whether every pair was two digits.
-constexpr std::size_t kNotDigitsSum = 1 << 14;
-static_assert(kNotDigitsSum > (3 * 9 + 9) * (kMaxInput / 2 + 1));
-constexpr auto kWeightedPairSums = [] {
-    std::array<std::uint16_t, kPairValuesWithNotDigits> sums{};
-    sums[kNotDigits] = kNotDigitsSum;
-    for (std::size_t pair = 0; pair < 100; ++pair)
-        sums[pair] = static_cast<std::uint16_t>(3 * (pair / 10) + pair % 10);
-    return sums;
-}();
+// sum of a pair before the last (see below).
+constexpr auto kWeightedPairSums = pair_sum_table([](int first, int second) { return 3 * first + second; });
 
 // Draws the symbol of text, two characters at a time by their pair's value,
 // and says whether they were all digits; if not, what it drew is to be

@@ -48,17 +48,8 @@ constexpr auto kDigitPairGlyphs = [] {
     return table;
 }();
 
-// kNotDigits adds more than any input's digits can, so the sum tells too
-// whether every pair was two digits.
-constexpr std::size_t kNotDigitsSum = 1 << 13;
-static_assert(kNotDigitsSum > 9 * kMaxInput);
-constexpr auto kPairSums = [] {
-    std::array<std::uint16_t, kPairValuesWithNotDigits> sums{};
-    sums[kNotDigits] = kNotDigitsSum;
-    for (std::size_t pair = 0; pair < 100; ++pair)
-        sums[pair] = static_cast<std::uint16_t>(pair / 10 + quen::check::doubled_digit_sum(static_cast<int>(pair % 10)));
-    return sums;
-}();
+constexpr auto kPairSums =
+    pair_sum_table([](int first, int second) { return first + quen::check::doubled_digit_sum(second); });
 
 // Draws the symbol of text, two characters at a time by their pair's value,
 // and says whether they were all digits; if not, what it drew is to be

@@ -56,17 +56,8 @@ constexpr Symbology kPostnet = symbology({"mjo", "jkn", "jln", "jmo", "kjn", "kk
 constexpr Symbology kPlanet = symbology({"jmn", "mlo", "mko", "mjn", "lmo", "lln", "lkn", "kmo", "kln", "kkn"});
 
 // The digit sum of each pair of digits, by the pair's value (a lone digit
-// reads as the pair "0" and itself). kNotDigits adds more than any input's
-// digits can, so the sum tells too whether every pair was two digits.
-constexpr std::size_t kNotDigitsSum = 1 << 13;
-static_assert(kNotDigitsSum > 9 * kMaxInput);
-constexpr auto kPairDigitSums = [] {
-    std::array<std::uint16_t, kPairValuesWithNotDigits> sums{};
-    sums[kNotDigits] = kNotDigitsSum;
-    for (std::size_t pair = 0; pair < 100; ++pair)
-        sums[pair] = static_cast<std::uint16_t>(pair / 10 + pair % 10);
-    return sums;
-}();
+// reads as the pair "0" and itself).
+constexpr auto kPairDigitSums = pair_sum_table([](int first, int second) { return first + second; });
 
 // Draws the symbol of text, two characters at a time by their pair's value
 // and a last one alone, and says whether they were all digits; if not, what

@@ -19,6 +19,9 @@ constexpr const char* kWorkedExampleBars = "qqrspprpsrqrsqqrqqsprsrrqqqrrsrssrqp
 constexpr const char* kTracking = "00040123456200800001";
 constexpr const char* kTrackingBars = "sqrssrssqpprprpprpqqqpqqpqqqssqrqqrppqqqpqrssqrrprprqrpsqqpprsqqp";
 const std::string kIncorrct = "Incorrct data";
+// The bars of kTracking with the routing codes 12345 and 123456789.
+constexpr const char* kRouting5Bars = "rrrqpqpprqsqrqrqqqpssrqqrrrrppsqqrqprqrrqsprpsqprpspppqqpqsrqprss";
+constexpr const char* kRouting9Bars = "qqrpqrqqqqqqsrrpppsrssrpprqqrpsrssrsrsqpsrppqqrpspsppqqqpssqqsspr";
 
 }  // namespace
 
@@ -33,8 +36,8 @@ TEST(OneCode, EncodesTrackingAndRoutingCodes)
     const Case cases[] = {
         {kWorkedExample, kWorkedExampleBars, "31 digits, dash between the fields"},
         {tracking, kTrackingBars, "20 digits, no routing code"},
-        {tracking + "12345", "rrrqpqpprqsqrqrqqqpssrqqrrrrppsqqrqprqrrqsprpsqprpspppqqpqsrqprss", "5-digit routing code"},
-        {tracking + "123456789", "qqrpqrqqqqqqsrrpppsrssrpprqqrpsrssrsrsqpsrppqqrpspsppqqqpssqqsspr", "9-digit routing code"},
+        {tracking + "12345", kRouting5Bars, "5-digit routing code"},
+        {tracking + "123456789", kRouting9Bars, "9-digit routing code"},
         {"0004 0123 4562 0080 0001", kTrackingBars, "spaces between the digits are dropped"},
         {"a0004-0123.4562/0080\xB2" "0001z", kTrackingBars, "letters, punctuation and codes above 127 are dropped"},
         {"01234567094987654321 01234567891\n", kWorkedExampleBars, "any separator, trailing newline"},
@@ -58,8 +61,8 @@ TEST(OneCode, SameBarsHoweverTheDigitsAreWritten)
     };
     const Fields fields[] = {
         {kTracking, "", kTrackingBars},
-        {kTracking, "12345", "rrrqpqpprqsqrqrqqqpssrqqrrrrppsqqrqprqrrqsprpsqprpspppqqpqsrqprss"},
-        {kTracking, "123456789", "qqrpqrqqqqqqsrrpppsrssrpprqqrpsrssrsrsqpsrppqqrpspsppqqqpssqqsspr"},
+        {kTracking, "12345", kRouting5Bars},
+        {kTracking, "123456789", kRouting9Bars},
         {"01234567094987654321", "01234567891", kWorkedExampleBars},
     };
     for (const auto& f : fields) {
@@ -94,7 +97,7 @@ TEST(OneCode, DigitCountDecidesAroundTheSeparator)
     const std::string tracking = kTracking;
     const Case cases[] = {
         {tracking + "-", kTrackingBars, "no routing digit after the separator"},
-        {tracking + "1-2345", "rrrqpqpprqsqrqrqqqpssrqqrrrrppsqqrqprqrrqsprpsqprpspppqqpqsrqprss",
+        {tracking + "1-2345", kRouting5Bars,
          "21 digits before the separator, 25 in all"},
         {tracking + "-012345678912", kIncorrct, "12 routing digits after the separator"},
         {tracking + "-1234", kIncorrct, "4 routing digits after the separator"},
