@@ -103,42 +103,52 @@ public:
 
     const char* c_str() const { return narrow_.data(); }
 
-    // The text cut at "|" into fields; field n (1-based) as a text of its own.
-    // One copy of the text with each bar that ends a field overwritten by a
-    // terminator; a field the text does not reach is the empty text. Only
-    // the copied bytes are written: zero-filling the four fields instead
-    // took more than 8,000 instructions a call.
+    // The text cut at "|" into fields; field n (1-based) as a text of its
+    // own, with its length. The cut is made in place: each bar that ends a
+    // field is overwritten by a terminator, so the text is read as fields
+    // from then on. A field the text does not reach is the empty text.
+    // Copying the text and measuring the data field again took about 35
+    // instructions a call more (measured).
     class Fields {
     public:
-        explicit Fields(std::string_view text)
-        {
-            std::memcpy(text_.data(), text.data(), text.size());
-            text_[text.size()] = '\0';
-            starts_.fill(text.size());  // the terminator: the empty text
-            std::size_t from = 0;
-            for (std::size_t& start : starts_) {
-                start = from;
-                const std::size_t bar = text.find('|', from);
-                if (bar == std::string_view::npos)
-                    break;
-                text_[bar] = '\0';
-                from = bar + 1;
-            }
-        }
-        const char* operator[](std::size_t n) const { return text_.data() + starts_[n - 1]; }
-        bool empty(std::size_t n) const { return (*this)[n][0] == '\0'; }
-        // The length of field n.
-        std::size_t size(std::size_t n) const { return std::strlen((*this)[n]); }
+        const char* operator[](std::size_t n) const { return starts_[n - 1]; }
+        bool empty(std::size_t n) const { return sizes_[n - 1] == 0; }
+        std::size_t size(std::size_t n) const { return sizes_[n - 1]; }
 
     private:
-        std::array<char, Limit + 1> text_;  // written up to its terminator before use
-        std::array<std::size_t, kMostFields> starts_;
+        friend NarrowText;
+        std::array<const char*, kMostFields> starts_;
+        std::array<std::size_t, kMostFields> sizes_;
     };
 
-    Fields fields() const { return Fields(narrow_.data()); }
+    Fields fields()
+    {
+        char* const text = narrow_.data();
+        char* const end = text + std::strlen(text);
+        Fields f;
+        char* from = text;
+        std::size_t n = 0;
+        while (n < kMostFields) {
+            f.starts_[n] = from;
+            char* bar = static_cast<char*>(std::memchr(from, '|', static_cast<std::size_t>(end - from)));
+            if (bar == nullptr)
+                bar = end;
+            f.sizes_[n++] = static_cast<std::size_t>(bar - from);
+            if (bar == end)
+                break;
+            *bar = '\0';
+            from = bar + 1;
+        }
+        for (; n < kMostFields; ++n) {
+            f.starts_[n] = end;  // the terminator: the empty text
+            f.sizes_[n] = 0;
+        }
+        return f;
+    }
 
 private:
     static constexpr fmx::unichar16 kLowByte = 0xFF;
+
     // Filled before use (and terminated), so not cleared first.
     std::array<fmx::unichar16, Limit + 1> units_;
     std::array<char, Limit + 1> narrow_;
@@ -246,7 +256,7 @@ static_assert(std::max({universal::kMaxCode128, universal::kMaxCode128HR, univer
 template <std::size_t Limit>
 fmx::errcode PatternA(const fmx::DataVect& parms, fmx::Data& result, BufferEncoder encode)
 {
-    return run_text_pattern<Limit>(parms, result, [&](const NarrowText<Limit>& text) {
+    return run_text_pattern<Limit>(parms, result, [&](NarrowText<Limit>& text) {
         char* encoded = encode(text.c_str());
         return std::string_view(encoded, filter_measured(encoded));
     });
@@ -256,7 +266,7 @@ template <std::size_t Limit, std::size_t Capacity>
 fmx::errcode PatternB(const fmx::DataVect& parms, fmx::Data& result, StatusEncoder encode)
 {
     StatusResult<Capacity, true> out;
-    return run_text_pattern<Limit>(parms, result, [&](const NarrowText<Limit>& text) {
+    return run_text_pattern<Limit>(parms, result, [&](NarrowText<Limit>& text) {
         return out.take([&](char* buffer) { return encode(text.c_str(), buffer, 0); });
     });
 }
@@ -265,7 +275,7 @@ template <std::size_t Capacity, std::size_t Limit = kLimitUniversal>
 fmx::errcode PatternC(const fmx::DataVect& parms, fmx::Data& result, StatusEncoder encode)
 {
     StatusResult<Capacity, false> out;
-    return run_text_pattern<Limit>(parms, result, [&](const NarrowText<Limit>& text) {
+    return run_text_pattern<Limit>(parms, result, [&](NarrowText<Limit>& text) {
         return out.take([&](char* buffer) { return encode(text.c_str(), buffer, 0); },
                         universal_reach(std::strlen(text.c_str())));
     });
@@ -275,7 +285,7 @@ template <std::size_t Capacity, std::size_t Limit = kLimitUniversal>
 fmx::errcode PatternD(const fmx::DataVect& parms, fmx::Data& result, LongOptionEncoder encode, long optionDefault)
 {
     StatusResult<Capacity, false> out;
-    return run_text_pattern<Limit>(parms, result, [&](const NarrowText<Limit>& text) {
+    return run_text_pattern<Limit>(parms, result, [&](NarrowText<Limit>& text) {
         const auto fields = text.fields();
         const long option = long_option(fields[2], optionDefault);
         return out.take([&](char* buffer) { return encode(fields[1], option, buffer, 0); },
@@ -287,7 +297,7 @@ template <std::size_t Capacity, std::size_t Limit = kLimitUniversal>
 fmx::errcode PatternE(const fmx::DataVect& parms, fmx::Data& result, RatioEncoder encode, long optionDefault)
 {
     StatusResult<Capacity, false> out;
-    return run_text_pattern<Limit>(parms, result, [&](const NarrowText<Limit>& text) {
+    return run_text_pattern<Limit>(parms, result, [&](NarrowText<Limit>& text) {
         const auto fields = text.fields();
         const double ratio = ratio_option(fields[2]);
         const long option = long_option(fields[3], optionDefault);
@@ -300,7 +310,7 @@ template <std::size_t Capacity, std::size_t Limit = kLimitUniversal>
 fmx::errcode PatternF(const fmx::DataVect& parms, fmx::Data& result, StartStopEncoder encode)
 {
     StatusResult<Capacity, false> out;
-    return run_text_pattern<Limit>(parms, result, [&](const NarrowText<Limit>& text) {
+    return run_text_pattern<Limit>(parms, result, [&](NarrowText<Limit>& text) {
         const auto fields = text.fields();
         const double ratio = ratio_option(fields[2]);
         const char start[2] = {fields.empty(3) ? kDefaultStart : fields[3][0], '\0'};
