@@ -363,8 +363,14 @@ long encode_resolved(std::string_view text, Lead lead, char* result);
 // functions of an encoder object took 1,619 instructions per call for
 // Uni_C128/50, the same steps in one function 1,331). Values are long, as
 // wide as the index into the glyph table, so none is widened on the way
-// (1,138 to 1,109 for Uni_C128/50).
-long encode_sets(std::string_view text, CodeSet start, Lead lead, Escapes escapes, char* result)
+// (1,138 to 1,109 for Uni_C128/50). The lead and the escapes are template
+// parameters: each use gets its own copy of the loop, which neither tests
+// them nor keeps them in registers (Uni_C128/15 365 to 355 instructions a
+// call, Uni_UCC128/16 228 to 204). A pair of digits is one look-up of the
+// two bytes as a word (kPairValueOfWord), with one test for both digits
+// (Uni_C128/15 365 to 355, Uni_UCC128/32 489 to 406).
+template <Lead lead, Escapes escapes>
+long encode_sets(std::string_view text, CodeSet start, char* result)
 {
     CodeSet set = start;
     Symbol symbol(quen::code128::start_value(start), result);
@@ -375,11 +381,10 @@ long encode_sets(std::string_view text, CodeSet start, Lead lead, Escapes escape
     while (true) {
         if (set == CodeSet::C) {
             for (; end - p >= 2; p += 2) {
-                const unsigned high = digit_of(p[0]);
-                const unsigned low = digit_of(p[1]);
-                if (high > 9 || low > 9)
+                const auto value = static_cast<long>(pair_value_of_word(p));
+                if (value == kNotDigits)
                     break;
-                symbol.put(static_cast<int>(high * 10 + low));
+                symbol.put(value);
             }
         } else {
             const auto& values = kValueInSet[static_cast<std::size_t>(set)];
@@ -398,7 +403,7 @@ long encode_sets(std::string_view text, CodeSet start, Lead lead, Escapes escape
                         symbol.put(quen::code128::kValueCodeC);
                         set = CodeSet::C;
                         for (; p != run; p += 2)
-                            symbol.put(static_cast<int>(digit_of(p[0]) * 10 + digit_of(p[1])));
+                            symbol.put(static_cast<long>(pair_value_of_word(p)));
                         break;
                     }
                 }
@@ -422,9 +427,33 @@ long encode_sets(std::string_view text, CodeSet start, Lead lead, Escapes escape
     return symbol.finish();
 }
 
-long encode_text(std::string_view text, Escapes escapes, char* result)
+// The start's code set by the text's first character, for a text of fewer
+// than four characters and for a longer one: the Universal rule looks at
+// nothing else (a digit starts set C only in a text of four characters or
+// more). One load instead of the rule's tests (Uni_C128/15 370 to
+// 365 instructions a call).
+constexpr auto kStartSets = [] {
+    std::array<std::array<CodeSet, 256>, 2> sets{};
+    for (int c = 0; c < 256; ++c) {
+        const char ch = static_cast<char>(c);
+        const std::array<char, 4> text{ch, ch, ch, ch};
+        sets[0][static_cast<std::size_t>(c)] = quen::code128::start_set({text.data(), 1}, kFont);
+        sets[1][static_cast<std::size_t>(c)] = quen::code128::start_set({text.data(), 4}, kFont);
+    }
+    return sets;
+}();
+
+CodeSet start_set(std::string_view text)
 {
-    return encode_sets(text, quen::code128::start_set(text, kFont), Lead::None, escapes, result);
+    if (text.empty())
+        return quen::code128::start_set(text, kFont);
+    return kStartSets[text.size() >= 4 ? 1 : 0][static_cast<unsigned char>(text[0])];
+}
+
+template <Escapes escapes>
+long encode_text(std::string_view text, char* result)
+{
+    return encode_sets<Lead::None, escapes>(text, start_set(text), result);
 }
 
 // The text with its escapes resolved, for the few texts that have any (or
@@ -440,12 +469,12 @@ long encode_resolved(std::string_view text, Lead lead, char* result)
     }
     Text resolved;
     resolve_tildes(text, Reader::Barcode, resolved);
-    return encode_text(resolved.view(), Escapes::Off, result);
+    return encode_text<Escapes::Off>(resolved.view(), result);
 }
 
 long encode_auto(std::string_view in, long tilde, char* result)
 {
-    return encode_text(in, tilde == 0 ? Escapes::Off : Escapes::On, result);
+    return tilde == 0 ? encode_text<Escapes::Off>(in, result) : encode_text<Escapes::On>(in, result);
 }
 
 // ---------------------------------------------------------------------------
@@ -550,7 +579,7 @@ long encode_gs1(std::string_view in, char* result)
 {
     if (static_cast<unsigned char>(in[0]) == kFnc1Marker)
         return encode_auto(in, 1, result);
-    return encode_sets(in.substr(0, kMaxGs1Data), CodeSet::C, Lead::Fnc1, Escapes::On, result);
+    return encode_sets<Lead::Fnc1, Escapes::On>(in.substr(0, kMaxGs1Data), CodeSet::C, result);
 }
 
 }  // namespace
