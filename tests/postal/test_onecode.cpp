@@ -41,6 +41,13 @@ TEST(OneCode, EncodesTrackingAndRoutingCodes)
         {"0004 0123 4562 0080 0001", kTrackingBars, "spaces between the digits are dropped"},
         {"a0004-0123.4562/0080\xB2" "0001z", kTrackingBars, "letters, punctuation and codes above 127 are dropped"},
         {"01234567094987654321 01234567891\n", kWorkedExampleBars, "any separator, trailing newline"},
+        // Around the separator, the digit count decides.
+        {tracking + "-", kTrackingBars, "no routing digit after the separator"},
+        {tracking + "1-2345", kRouting5Bars, "21 digits before the separator, 25 in all"},
+        {tracking + "-012345678912", kIncorrct, "12 routing digits after the separator"},
+        {tracking + "-1234", kIncorrct, "4 routing digits after the separator"},
+        {tracking + "-1234567890", kIncorrct, "10 routing digits after the separator"},
+        {tracking.substr(1) + "-12345", kIncorrct, "19 digits before the separator, 24 in all"},
     };
     for (const auto& c : cases) {
         const auto call = one_code(c.input);
@@ -84,30 +91,6 @@ TEST(OneCode, SameBarsHoweverTheDigitsAreWritten)
             EXPECT_EQ(call.status, 0) << input;
             EXPECT_EQ(call.text, f.bars) << input;
         }
-    }
-}
-
-TEST(OneCode, DigitCountDecidesAroundTheSeparator)
-{
-    struct Case {
-        std::string input;
-        std::string expected;
-        const char* why;
-    };
-    const std::string tracking = kTracking;
-    const Case cases[] = {
-        {tracking + "-", kTrackingBars, "no routing digit after the separator"},
-        {tracking + "1-2345", kRouting5Bars,
-         "21 digits before the separator, 25 in all"},
-        {tracking + "-012345678912", kIncorrct, "12 routing digits after the separator"},
-        {tracking + "-1234", kIncorrct, "4 routing digits after the separator"},
-        {tracking + "-1234567890", kIncorrct, "10 routing digits after the separator"},
-        {tracking.substr(1) + "-12345", kIncorrct, "19 digits before the separator, 24 in all"},
-    };
-    for (const auto& c : cases) {
-        const auto call = one_code(c.input);
-        EXPECT_EQ(call.status, 0) << c.why;
-        EXPECT_EQ(call.text, c.expected) << c.why;
     }
 }
 
