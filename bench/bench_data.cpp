@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "fmx/fmx.h"
@@ -64,6 +65,17 @@ std::string digit_text(std::size_t n)
     std::string s;
     for (std::size_t i = 0; i < n; ++i)
         s += static_cast<char>('0' + (i * 7 + 3) % 10);
+    return s;
+}
+
+std::string codabar_text(std::size_t n)
+{
+    constexpr std::string_view pattern = "12-34$56:78/90.+";
+    static_assert(pattern.size() == kCodabarDataSize);
+    std::string s;
+    while (s.size() < n)
+        s += pattern;
+    s.resize(n);
     return s;
 }
 

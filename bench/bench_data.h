@@ -16,6 +16,13 @@ std::string sample_text(std::size_t n);
 std::string upper_text(std::size_t n);
 // n digits.
 std::string digit_text(std::size_t n);
+// Codabar data, n characters: "12-34$56:78/90.+" (the digits and the six
+// other characters Codabar has, kCodabarDataSize of them) repeated.
+inline constexpr std::size_t kCodabarDataSize = 16;
+std::string codabar_text(std::size_t n);
+
+// The result buffer the plug-in's handlers give the dedicated-font encoders.
+inline constexpr std::size_t kDedicatedBuffer = 1024 + 1;
 
 // The plug-in's registered function, from a module loaded and started once.
 const fmxhost::RegisteredFunction& plugin_function(const char* name);

@@ -44,7 +44,6 @@ void status_pair(const std::string& name, StatusEncoder encode, const std::strin
     status_pair(name, encode, data, zint, data);
 }
 
-const std::string kCodabarData = "12-34$56:78/90.+";
 
 [[maybe_unused]] const bool registered = [] {
     for (const std::size_t n : {15, 50}) {
@@ -57,7 +56,7 @@ const std::string kCodabarData = "12-34$56:78/90.+";
         status_pair("Code39", Quenlix_Code39, upper_text(n), {BARCODE_CODE39});
         status_pair("Code39Mod43", Quenlix_Code39Mod43, upper_text(n), {BARCODE_CODE39, 1});
     }
-    for (const std::string& data : {kCodabarData, kCodabarData + kCodabarData + kCodabarData})
+    for (const std::string& data : {codabar_text(kCodabarDataSize), codabar_text(3 * kCodabarDataSize)})
         buffer_pair("Codabar", Codabar, data, {BARCODE_CODABAR}, "A" + data + "B");
     for (const std::size_t n : {10, 30})
         status_pair("MSI", Quenlix_MSI, digit_text(n), {BARCODE_MSI_PLESSEY, 1});

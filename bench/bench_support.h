@@ -51,7 +51,5 @@ struct ZeroBuffer {
 // the best of the repetitions.
 void print_throughput(double seconds, unsigned repetitions);
 
-// The handlers' buffer size for the dedicated-font encoders.
-inline constexpr std::size_t kDedicatedBuffer = 1024 + 1;
 
 }  // namespace quenbench

@@ -94,7 +94,6 @@ void two_width_family(std::size_t n)
          {BARCODE_C25INTER, 1}, {"Quen_Uni_I2of5", "|2|1"});
 }
 
-const std::string kCodabarData = "12-34$56:78/90.+";
 
 // A Quen_Uni_C128 call of n units through the plug-in.
 void plugin_per_unit(std::size_t n)
@@ -121,7 +120,7 @@ void plugin_per_unit(std::size_t n)
     for (const std::size_t n : {10, 30})
         pair("Uni_MSI", digit_text(n), [](const char* t, char* r) { return Quenlix_Universal_MSI(t, 2.0, 1, r, 0); },
              {BARCODE_MSI_PLESSEY, 1}, {"Quen_Uni_MSI"});
-    for (const std::string& data : {kCodabarData, kCodabarData + kCodabarData + kCodabarData})
+    for (const std::string& data : {codabar_text(kCodabarDataSize), codabar_text(3 * kCodabarDataSize)})
         pair("Uni_Codabar", data,
              [](const char* t, char* r) { return Quenlix_Universal_Codabar(t, 2.0, "A", "B", r, 0); },
              {BARCODE_CODABAR}, "A" + data + "B", {"Quen_Uni_Codabar"});

@@ -57,12 +57,14 @@
 
 namespace {
 
+using quenbench::codabar_text;
 using quenbench::digit_text;
+using quenbench::kCodabarDataSize;
+using quenbench::kDedicatedBuffer;
 using quenbench::plugin_function;
 using quenbench::sample_text;
 using quenbench::upper_text;
 
-const std::string kCodabarData = "12-34$56:78/90.+";
 
 // Keeps a value the optimiser would otherwise drop.
 template <typename T>
@@ -124,7 +126,6 @@ Buffer zero_buffer(std::size_t size) { return std::make_shared<std::vector<char>
 using BufferEncoder = char* (*)(const char*);
 using StatusEncoder = long (*)(const char*, char*, long);
 
-constexpr std::size_t kDedicatedBuffer = 1024 + 1;
 constexpr std::size_t kUniversalBuffer = quen::universal::kMaxResult + 1;
 
 Measured buffer_encoder(BufferEncoder encode, std::string data)
@@ -215,7 +216,7 @@ void add_dedicated(std::vector<Case>& cases)
         cases.push_back({sized("Code39", n), status_encoder(Quenlix_Code39, upper_text(n)), {BARCODE_CODE39, 0, upper_text(n)}, {}});
         cases.push_back({sized("Code39Mod43", n), status_encoder(Quenlix_Code39Mod43, upper_text(n)), {BARCODE_CODE39, 1, upper_text(n)}, {}});
     }
-    for (const std::string& data : {kCodabarData, kCodabarData + kCodabarData + kCodabarData})
+    for (const std::string& data : {codabar_text(kCodabarDataSize), codabar_text(3 * kCodabarDataSize)})
         cases.push_back({sized("Codabar", data.size()), buffer_encoder(Codabar, data), {BARCODE_CODABAR, 0, "A" + data + "B"}, {}});
     for (const std::size_t n : {10, 30})
         cases.push_back({sized("MSI", n), status_encoder(Quenlix_MSI, digit_text(n)), {BARCODE_MSI_PLESSEY, 1, digit_text(n)}, {}});
@@ -278,14 +279,6 @@ constexpr std::size_t kLongestPostal = 38;
 const std::string kLongestGs1 = "01123456789012311712123110ABCDEFGHIJKLMNOPQRST\xCA" "21ABCDEFGHIJKLMNOPQR";
 const std::string kLongestGs1Zint = "[01]12345678901231[17]121231[10]ABCDEFGHIJKLMNOPQRST[21]ABCDEFGHIJKLMNOPQR";
 
-std::string codabar_text(std::size_t n)
-{
-    std::string s;
-    while (s.size() < n)
-        s += kCodabarData;
-    s.resize(n);
-    return s;
-}
 
 void add_universal_code128(std::vector<Case>& cases)
 {
@@ -351,7 +344,7 @@ void add_universal_linear(std::vector<Case>& cases)
         add_universal_pair(cases, "Uni_MSI", digit_text(n),
                            universal(digit_text(n), [](const char* t, char* r) { return Quenlix_Universal_MSI(t, 2.0, 1, r, 0); }),
                            {BARCODE_MSI_PLESSEY, 1, digit_text(n)}, "Quen_Uni_MSI");
-    for (const std::size_t n : {kCodabarData.size(), 3 * kCodabarData.size(), kLongestCodabar}) {
+    for (const std::size_t n : {kCodabarDataSize, 3 * kCodabarDataSize, kLongestCodabar}) {
         const std::string data = codabar_text(n);
         add_universal_pair(cases, "Uni_Codabar", data,
                            universal(data, [](const char* t, char* r) { return Quenlix_Universal_Codabar(t, 2.0, "A", "B", r, 0); }),

@@ -45,17 +45,12 @@ std::size_t value_sum(Word values)
     return static_cast<std::size_t>((values * kEachByte) >> (8 * (kWordChars - 1)));
 }
 
-// The check character of each digit sum the longest text can have (4,609
+// The check digit of each digit sum the longest text can have (4,609
 // sums): the shared rule, looked up instead of worked out with a remainder,
 // which takes 11 digits 6 instructions a call more even with a table by the
 // sum's last digit.
 constexpr std::size_t kLargestSum = 9 * kMaxInput;
-constexpr auto kCheckCharOfSum = [] {
-    std::array<char, kLargestSum + 1> chars{};
-    for (std::size_t sum = 0; sum < chars.size(); ++sum)
-        chars[sum] = quen::check::mod10_complement_char(static_cast<long>(sum));
-    return chars;
-}();
+constexpr auto kCheckDigitOfSum = quen::check::mod10_complements<kLargestSum + 1>();
 
 }  // namespace
 
@@ -106,7 +101,7 @@ long Quenlix_Postnet(const char* input, char* result, long /*reserved*/)
             sum += digit;
         }
     }
-    *p++ = kCheckCharOfSum[sum];
+    *p++ = quen::check::digit_char(kCheckDigitOfSum[sum]);
     *p = kEndFrame;
     return 0;
 }

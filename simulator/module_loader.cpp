@@ -93,26 +93,22 @@ struct Sanitizer {
     bool here;
 };
 
-#if defined(__SANITIZE_ADDRESS__)
+// GCC says which sanitizer it builds with by a macro of its own, clang by
+// __has_feature, which GCC before 14 lacks.
+#if defined(__has_feature)
+#  define QUEN_HAS_FEATURE(feature) __has_feature(feature)
+#else
+#  define QUEN_HAS_FEATURE(feature) 0
+#endif
+
+#if defined(__SANITIZE_ADDRESS__) || QUEN_HAS_FEATURE(address_sanitizer)
 constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#  if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#  else
-constexpr bool kAddressSanitizer = false;
-#  endif
 #else
 constexpr bool kAddressSanitizer = false;
 #endif
 
-#if defined(__SANITIZE_THREAD__)
+#if defined(__SANITIZE_THREAD__) || QUEN_HAS_FEATURE(thread_sanitizer)
 constexpr bool kThreadSanitizer = true;
-#elif defined(__has_feature)
-#  if __has_feature(thread_sanitizer)
-constexpr bool kThreadSanitizer = true;
-#  else
-constexpr bool kThreadSanitizer = false;
-#  endif
 #else
 constexpr bool kThreadSanitizer = false;
 #endif

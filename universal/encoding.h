@@ -143,12 +143,7 @@ constexpr auto pair_sum_table(Of of)
 // The modulo-10 check digit of a sum by the sum's last digit: an unsigned
 // remainder and a load, where the signed remainder of a long takes a few
 // instructions more.
-inline constexpr auto kCheckDigitOfLastDigit = [] {
-    std::array<unsigned char, 10> digits{};
-    for (std::size_t last = 0; last < digits.size(); ++last)
-        digits[last] = static_cast<unsigned char>(quen::check::mod10_complement(static_cast<long>(last)));
-    return digits;
-}();
+inline constexpr auto kCheckDigitOfLastDigit = quen::check::mod10_complements<10>();
 
 inline std::size_t mod10_check_digit(std::size_t sum) { return kCheckDigitOfLastDigit[sum % 10]; }
 

@@ -258,12 +258,7 @@ inline bool split_number(const int* digits, std::size_t count, std::size_t numbe
 // more a call.
 inline constexpr std::size_t kLongestCheckedNumber = 12;
 inline constexpr unsigned kLargestWeightedSum = 9 * (3 + 1) * kLongestCheckedNumber / 2;
-inline constexpr auto kCheckDigitOfWeightedSum = [] {
-    std::array<unsigned char, kLargestWeightedSum + 1> digits{};
-    for (unsigned sum = 0; sum <= kLargestWeightedSum; ++sum)
-        digits[sum] = static_cast<unsigned char>(check::mod10_complement(sum));
-    return digits;
-}();
+inline constexpr auto kCheckDigitOfWeightedSum = check::mod10_complements<kLargestWeightedSum + 1>();
 
 // The check digit of length (at most kLongestCheckedNumber) digit values.
 constexpr int check_digit(const int* digits, std::size_t length)

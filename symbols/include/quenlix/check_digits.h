@@ -40,6 +40,18 @@ constexpr int mod10_complement(long sum)
 // The same as a character, '0' to '9'.
 constexpr char mod10_complement_char(long sum) { return digit_char(mod10_complement(sum)); }
 
+// mod10_complement of every sum below Count, for an encoder that looks its
+// check digit up by the sum instead of working out a remainder (a few
+// instructions a call; each user names its figure).
+template <std::size_t Count>
+constexpr std::array<unsigned char, Count> mod10_complements()
+{
+    std::array<unsigned char, Count> digits{};
+    for (std::size_t sum = 0; sum < Count; ++sum)
+        digits[sum] = static_cast<unsigned char>(mod10_complement(static_cast<long>(sum)));
+    return digits;
+}
+
 // Whether a digit is at position 1, 3, 5 ... counted from the right (1 is
 // the rightmost), for the digit at index i of count digits.
 constexpr bool odd_from_right(std::size_t i, std::size_t count) { return (count - i) % 2 == 1; }

@@ -96,17 +96,6 @@ inline bool all_digits(std::string_view text)
 // characters (one spare for the gathering loop).
 std::string_view gather_digits(std::string_view text, char* buffer);
 
-// The digits of text copied to out, in order, as a view of out; out holds
-// text.size() + 1 characters. Text that is all digits (the usual input) is
-// copied whole.
-inline std::string_view copy_digits(std::string_view text, char* out)
-{
-    if (!all_digits(text))
-        return gather_digits(text, out);
-    std::copy(text.begin(), text.end(), out);
-    return {out, text.size()};
-}
-
 // Copies the digits among the first Limit characters of a zero-terminated
 // input to digits, calls onDigit(code) for each in order ('0' to '9' as
 // character codes, so a table indexed by them needs no extension) and returns
