@@ -52,6 +52,7 @@ struct Function {
     std::size_t limit;       // the longest parameter read, in UTF-16 units
     Encoder encoder;
     long optionDefault;      // patterns D and E: the option when the parameter gives none
+    std::size_t glyphs;      // patterns C to F: the most glyphs the encoder writes a character of data
     std::string_view font;   // what the result is set in (the README's "font" column)
 };
 
@@ -60,48 +61,55 @@ using enum Pattern;
 using handlers::kLimitDedicated;
 using handlers::kLimitShort;
 using handlers::kLimitUniversal;
-inline constexpr std::size_t kNotRead = 0;     // the version reads no parameter
+inline constexpr std::size_t kNotRead = 0;       // the version reads no parameter
 inline constexpr std::monostate kNoEncoder{};
-inline constexpr long kNoOption = 0;  // the pattern has no option field
+inline constexpr long kNoOption = 0;             // the pattern has no option field
+inline constexpr std::size_t kNotUniversal = 0;  // no Universal result to clear
+inline constexpr std::size_t kFixedCount = 0;    // the 4-state code: a fixed count, whatever the data
 }  // namespace table_columns
 
 // option: for patterns D and E, what the option stands at when the parameter
 // gives none (Quen_Uni_C128 and Quen_Uni_C128HR: the tilde escapes; the
 // others: the check digit).
+// glyphs: for the Universal patterns, the most glyphs the encoder writes a
+// character of data (the handler clears the result buffer that far, see
+// universal_reach): Code 128 six (a set switch and the character), Code 39
+// five, MSI and Codabar four, Interleaved 2 of 5 (five glyphs a pair of
+// digits), POSTNET and PLANET three.
 inline constexpr auto kFunctions = [] {
     using namespace table_columns;
     return std::to_array<Function>({
-        // name                  pattern  limit            encoder                    option     font
-        {"Quen_PluginVersion", Version, kNotRead,        kNoEncoder,                kNoOption, "(number 703)"},
-        {"Quen_Code128",       A,       kLimitShort,     Code128,                   kNoOption, "Code 128"},
-        {"Quen_Code128HR",     A,       kLimitShort,     Code128HR,                 kNoOption, "text"},
-        {"Quen_Code128a",      A,       kLimitShort,     Code128a,                  kNoOption, "Code 128"},
-        {"Quen_Code128b",      A,       kLimitShort,     Code128b,                  kNoOption, "Code 128"},
-        {"Quen_Code128c",      A,       kLimitShort,     Code128c,                  kNoOption, "Code 128"},
-        {"Quen_I2of5",         A,       kLimitShort,     Interleaved2of5,           kNoOption, "Interleaved 2 of 5"},
-        {"Quen_I2of5Mod10",    A,       kLimitShort,     Interleaved2of5Mod10,      kNoOption, "Interleaved 2 of 5"},
-        {"Quen_Codabar",       A,       kLimitDedicated, Codabar,                   kNoOption, "Codabar"},
-        {"Quen_Code39",        B,       kLimitDedicated, Quenlix_Code39,            kNoOption, "Code 39"},
-        {"Quen_Code39Mod43",   B,       kLimitDedicated, Quenlix_Code39Mod43,       kNoOption, "Code 39"},
-        {"Quen_Postnet",       B,       kLimitDedicated, Quenlix_Postnet,           kNoOption, "POSTNET"},
-        {"Quen_EAN8",          B,       kLimitDedicated, Quenlix_EAN8,              kNoOption, "EAN/UPC"},
-        {"Quen_EAN13",         B,       kLimitDedicated, Quenlix_EAN13,             kNoOption, "EAN/UPC"},
-        {"Quen_UPCa",          B,       kLimitDedicated, Quenlix_UPCa,              kNoOption, "EAN/UPC"},
-        {"Quen_MSI",           B,       kLimitDedicated, Quenlix_MSI,               kNoOption, "MSI"},
-        {"Quen_UPCe",          B,       kLimitDedicated, Quenlix_UPCe,              kNoOption, "EAN/UPC"},
-        {"Quen_Uni_C128",      D,       kLimitUniversal, Quenlix_Universal_C128,    1,         "Universal"},
-        {"Quen_Uni_C128A",     C,       kLimitUniversal, Quenlix_Universal_C128A,   kNoOption, "Universal"},
-        {"Quen_Uni_C128B",     C,       kLimitUniversal, Quenlix_Universal_C128B,   kNoOption, "Universal"},
-        {"Quen_Uni_C128C",     C,       kLimitUniversal, Quenlix_Universal_C128C,   kNoOption, "Universal"},
-        {"Quen_Uni_UCC128",    C,       kLimitUniversal, Quenlix_Universal_UCC128,  kNoOption, "Universal"},
-        {"Quen_Uni_Postnet",   D,       kLimitUniversal, Quenlix_Universal_Postnet, 1,         "Universal"},
-        {"Quen_Uni_Planet",    D,       kLimitUniversal, Quenlix_Universal_Planet,  1,         "Universal"},
-        {"Quen_Uni_C128HR",    D,       kLimitUniversal, Quenlix_Universal_C128HR,  1,         "text"},
-        {"Quen_Uni_C39",       E,       kLimitUniversal, Quenlix_Universal_C39,     0,         "Universal"},
-        {"Quen_Uni_I2of5",     E,       kLimitUniversal, Quenlix_Universal_I2of5,   0,         "Universal"},
-        {"Quen_Uni_MSI",       E,       kLimitUniversal, Quenlix_Universal_MSI,     1,         "Universal"},
-        {"Quen_Uni_Codabar",   F,       kLimitUniversal, Quenlix_Universal_Codabar, kNoOption, "Universal"},
-        {"Quen_Uni_OneCode",   C,       kLimitUniversal, Quenlix_Universal_OneCode, kNoOption, "Universal (4-state)"},
+        // name                  pattern  limit            encoder                    option     glyphs         font
+        {"Quen_PluginVersion", Version, kNotRead,        kNoEncoder,                kNoOption, kNotUniversal, "(number 703)"},
+        {"Quen_Code128",       A,       kLimitShort,     Code128,                   kNoOption, kNotUniversal, "Code 128"},
+        {"Quen_Code128HR",     A,       kLimitShort,     Code128HR,                 kNoOption, kNotUniversal, "text"},
+        {"Quen_Code128a",      A,       kLimitShort,     Code128a,                  kNoOption, kNotUniversal, "Code 128"},
+        {"Quen_Code128b",      A,       kLimitShort,     Code128b,                  kNoOption, kNotUniversal, "Code 128"},
+        {"Quen_Code128c",      A,       kLimitShort,     Code128c,                  kNoOption, kNotUniversal, "Code 128"},
+        {"Quen_I2of5",         A,       kLimitShort,     Interleaved2of5,           kNoOption, kNotUniversal, "Interleaved 2 of 5"},
+        {"Quen_I2of5Mod10",    A,       kLimitShort,     Interleaved2of5Mod10,      kNoOption, kNotUniversal, "Interleaved 2 of 5"},
+        {"Quen_Codabar",       A,       kLimitDedicated, Codabar,                   kNoOption, kNotUniversal, "Codabar"},
+        {"Quen_Code39",        B,       kLimitDedicated, Quenlix_Code39,            kNoOption, kNotUniversal, "Code 39"},
+        {"Quen_Code39Mod43",   B,       kLimitDedicated, Quenlix_Code39Mod43,       kNoOption, kNotUniversal, "Code 39"},
+        {"Quen_Postnet",       B,       kLimitDedicated, Quenlix_Postnet,           kNoOption, kNotUniversal, "POSTNET"},
+        {"Quen_EAN8",          B,       kLimitDedicated, Quenlix_EAN8,              kNoOption, kNotUniversal, "EAN/UPC"},
+        {"Quen_EAN13",         B,       kLimitDedicated, Quenlix_EAN13,             kNoOption, kNotUniversal, "EAN/UPC"},
+        {"Quen_UPCa",          B,       kLimitDedicated, Quenlix_UPCa,              kNoOption, kNotUniversal, "EAN/UPC"},
+        {"Quen_MSI",           B,       kLimitDedicated, Quenlix_MSI,               kNoOption, kNotUniversal, "MSI"},
+        {"Quen_UPCe",          B,       kLimitDedicated, Quenlix_UPCe,              kNoOption, kNotUniversal, "EAN/UPC"},
+        {"Quen_Uni_C128",      D,       kLimitUniversal, Quenlix_Universal_C128,    1,         6,             "Universal"},
+        {"Quen_Uni_C128A",     C,       kLimitUniversal, Quenlix_Universal_C128A,   kNoOption, 6,             "Universal"},
+        {"Quen_Uni_C128B",     C,       kLimitUniversal, Quenlix_Universal_C128B,   kNoOption, 6,             "Universal"},
+        {"Quen_Uni_C128C",     C,       kLimitUniversal, Quenlix_Universal_C128C,   kNoOption, 6,             "Universal"},
+        {"Quen_Uni_UCC128",    C,       kLimitUniversal, Quenlix_Universal_UCC128,  kNoOption, 6,             "Universal"},
+        {"Quen_Uni_Postnet",   D,       kLimitUniversal, Quenlix_Universal_Postnet, 1,         3,             "Universal"},
+        {"Quen_Uni_Planet",    D,       kLimitUniversal, Quenlix_Universal_Planet,  1,         3,             "Universal"},
+        {"Quen_Uni_C128HR",    D,       kLimitUniversal, Quenlix_Universal_C128HR,  1,         6,             "text"},
+        {"Quen_Uni_C39",       E,       kLimitUniversal, Quenlix_Universal_C39,     0,         5,             "Universal"},
+        {"Quen_Uni_I2of5",     E,       kLimitUniversal, Quenlix_Universal_I2of5,   0,         3,             "Universal"},
+        {"Quen_Uni_MSI",       E,       kLimitUniversal, Quenlix_Universal_MSI,     1,         4,             "Universal"},
+        {"Quen_Uni_Codabar",   F,       kLimitUniversal, Quenlix_Universal_Codabar, kNoOption, 4,             "Universal"},
+        {"Quen_Uni_OneCode",   C,       kLimitUniversal, Quenlix_Universal_OneCode, kNoOption, kFixedCount,   "Universal (4-state)"},
     });
 }();
 

@@ -236,22 +236,23 @@ private:
     std::array<char, Capacity + 1> buffer_;  // cleared by take() as far as it is read
 };
 
-// The most a Universal encoder writes for data of length characters. Code
-// 128 writes at most six glyphs a character (a set switch and the character,
-// three glyphs each), every other linear result of universal.h fewer, and
-// none more than sixteen besides (Code 39: start, check and stop, five glyphs
-// each); the 4-state code writes a fixed count.
+// The most a Universal encoder writes for data of length characters when it
+// writes at most glyphs glyphs a character (the function table gives each
+// function's; Code 128, six: a set switch and the character, three glyphs
+// each): no encoder writes more than sixteen glyphs besides (Code 39: start,
+// check and stop, five glyphs each), and the 4-state code writes a fixed
+// count.
 inline constexpr std::size_t kMostGlyphsPerCharacter = 6;
 inline constexpr std::size_t kMostGlyphsBesides = 16;
 
-constexpr std::size_t universal_reach(std::size_t length)
+constexpr std::size_t universal_reach(std::size_t length, std::size_t glyphs)
 {
-    return std::max(kMostGlyphsPerCharacter * length + kMostGlyphsBesides, onecode::kMaxResult);
+    return std::max(glyphs * length + kMostGlyphsBesides, onecode::kMaxResult);
 }
 
 static_assert(std::max({universal::kMaxCode128, universal::kMaxCode128HR, universal::kMaxCode39,
                         universal::kMaxI2of5, universal::kMaxMsi, universal::kMaxCodabar, universal::kMaxPostal}) <=
-              universal_reach(universal::kMaxInput));
+              universal_reach(universal::kMaxInput, kMostGlyphsPerCharacter));
 
 template <std::size_t Limit>
 fmx::errcode PatternA(const fmx::DataVect& parms, fmx::Data& result, BufferEncoder encode)
@@ -272,29 +273,31 @@ fmx::errcode PatternB(const fmx::DataVect& parms, fmx::Data& result, StatusEncod
 }
 
 template <std::size_t Capacity, std::size_t Limit = kLimitUniversal>
-fmx::errcode PatternC(const fmx::DataVect& parms, fmx::Data& result, StatusEncoder encode)
+fmx::errcode PatternC(const fmx::DataVect& parms, fmx::Data& result, StatusEncoder encode, std::size_t glyphs)
 {
     StatusResult<Capacity, false> out;
     return run_text_pattern<Limit>(parms, result, [&](NarrowText<Limit>& text) {
         return out.take([&](char* buffer) { return encode(text.c_str(), buffer, 0); },
-                        universal_reach(std::strlen(text.c_str())));
+                        universal_reach(std::strlen(text.c_str()), glyphs));
     });
 }
 
 template <std::size_t Capacity, std::size_t Limit = kLimitUniversal>
-fmx::errcode PatternD(const fmx::DataVect& parms, fmx::Data& result, LongOptionEncoder encode, long optionDefault)
+fmx::errcode PatternD(const fmx::DataVect& parms, fmx::Data& result, LongOptionEncoder encode, long optionDefault,
+                      std::size_t glyphs)
 {
     StatusResult<Capacity, false> out;
     return run_text_pattern<Limit>(parms, result, [&](NarrowText<Limit>& text) {
         const auto fields = text.fields();
         const long option = long_option(fields[2], optionDefault);
         return out.take([&](char* buffer) { return encode(fields[1], option, buffer, 0); },
-                        universal_reach(fields.size(1)));
+                        universal_reach(fields.size(1), glyphs));
     });
 }
 
 template <std::size_t Capacity, std::size_t Limit = kLimitUniversal>
-fmx::errcode PatternE(const fmx::DataVect& parms, fmx::Data& result, RatioEncoder encode, long optionDefault)
+fmx::errcode PatternE(const fmx::DataVect& parms, fmx::Data& result, RatioEncoder encode, long optionDefault,
+                      std::size_t glyphs)
 {
     StatusResult<Capacity, false> out;
     return run_text_pattern<Limit>(parms, result, [&](NarrowText<Limit>& text) {
@@ -302,12 +305,12 @@ fmx::errcode PatternE(const fmx::DataVect& parms, fmx::Data& result, RatioEncode
         const double ratio = ratio_option(fields[2]);
         const long option = long_option(fields[3], optionDefault);
         return out.take([&](char* buffer) { return encode(fields[1], ratio, option, buffer, 0); },
-                        universal_reach(fields.size(1)));
+                        universal_reach(fields.size(1), glyphs));
     });
 }
 
 template <std::size_t Capacity, std::size_t Limit = kLimitUniversal>
-fmx::errcode PatternF(const fmx::DataVect& parms, fmx::Data& result, StartStopEncoder encode)
+fmx::errcode PatternF(const fmx::DataVect& parms, fmx::Data& result, StartStopEncoder encode, std::size_t glyphs)
 {
     StatusResult<Capacity, false> out;
     return run_text_pattern<Limit>(parms, result, [&](NarrowText<Limit>& text) {
@@ -316,7 +319,7 @@ fmx::errcode PatternF(const fmx::DataVect& parms, fmx::Data& result, StartStopEn
         const char start[2] = {fields.empty(3) ? kDefaultStart : fields[3][0], '\0'};
         const char stop[2] = {fields.empty(4) ? kDefaultStop : fields[4][0], '\0'};
         return out.take([&](char* buffer) { return encode(fields[1], ratio, start, stop, buffer, 0); },
-                        universal_reach(fields.size(1)));
+                        universal_reach(fields.size(1), glyphs));
     });
 }
 

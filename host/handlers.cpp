@@ -39,16 +39,16 @@ fmx::errcode handle(short, const fmx::ExprEnv&, const fmx::DataVect& parms, fmx:
     else if constexpr (row.pattern == Pattern::B)
         return PatternB<row.limit, kDedicatedResult>(parms, result, kEncoder<StatusEncoder, Id>);
     else if constexpr (row.pattern == Pattern::C)
-        return PatternC<kUniversalResult, row.limit>(parms, result, kEncoder<StatusEncoder, Id>);
+        return PatternC<kUniversalResult, row.limit>(parms, result, kEncoder<StatusEncoder, Id>, row.glyphs);
     else if constexpr (row.pattern == Pattern::D)
         return PatternD<kUniversalResult, row.limit>(parms, result, kEncoder<LongOptionEncoder, Id>,
-                                                     row.optionDefault);
+                                                     row.optionDefault, row.glyphs);
     else if constexpr (row.pattern == Pattern::E)
         return PatternE<kUniversalResult, row.limit>(parms, result, kEncoder<RatioEncoder, Id>,
-                                                     row.optionDefault);
+                                                     row.optionDefault, row.glyphs);
     else {
         static_assert(row.pattern == Pattern::F);
-        return PatternF<kUniversalResult, row.limit>(parms, result, kEncoder<StartStopEncoder, Id>);
+        return PatternF<kUniversalResult, row.limit>(parms, result, kEncoder<StartStopEncoder, Id>, row.glyphs);
     }
 }
 

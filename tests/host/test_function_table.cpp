@@ -9,6 +9,9 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
 
 #include "fmx/host.h"
 #include "function_table.h"
@@ -101,5 +104,53 @@ TEST(FunctionTable, SimulatorKnowsEveryLimit)
             EXPECT_FALSE(limit.has_value()) << function.name;
         else
             EXPECT_EQ(limit, std::optional<std::size_t>(function.limit)) << function.name;
+    }
+}
+
+// A Universal handler clears the result buffer only as far as its row's
+// glyphs a character say the encoder may write: each encoder must stay
+// within that for every length of data, with every option, or the result
+// would run on into what the buffer held before. The data are the heaviest
+// each symbology knows: characters that cost a set switch each in Code 128,
+// digits an odd count of which takes a leading zero and a check digit, the
+// Codabar characters of four glyphs, and the like.
+TEST(FunctionTable, UniversalEncodersWriteNoFurtherThanTheirRowSays)
+{
+    using namespace quen::handlers;
+    const std::string_view fills[] = {
+        "0", "9", "A", "a\x01", "\x01" "a", "1a", "a1", "12a", "1\x01", "~d001a", "$", "-1", "A1B2", "|", "\xCA" "1",
+    };
+    constexpr long kOptions[] = {0, 1, 2};
+    for (const quen::Function& row : quen::kFunctions) {
+        if (row.pattern < quen::Pattern::C)
+            continue;
+        for (std::size_t length = 1; length <= quen::universal::kMaxInput + 2; ++length) {
+            for (const std::string_view fill : fills) {
+                std::string data;
+                while (data.size() < length)
+                    data += fill;
+                data.resize(length);
+                const std::size_t reach = universal_reach(length, row.glyphs);
+                for (const long option : kOptions) {
+                    std::string result(quen::universal::kMaxResult + 64, '\0');
+                    std::visit(
+                        [&](auto encode) {
+                            using Kind = decltype(encode);
+                            if constexpr (std::is_same_v<Kind, StatusEncoder>)
+                                encode(data.c_str(), result.data(), 0);
+                            else if constexpr (std::is_same_v<Kind, LongOptionEncoder>)
+                                encode(data.c_str(), option, result.data(), 0);
+                            else if constexpr (std::is_same_v<Kind, RatioEncoder>)
+                                encode(data.c_str(), kDefaultRatio, option, result.data(), 0);
+                            else if constexpr (std::is_same_v<Kind, StartStopEncoder>)
+                                encode(data.c_str(), kDefaultRatio, "A", "B", result.data(), 0);
+                        },
+                        row.encoder);
+                    const std::size_t written = result.find_last_not_of('\0') + 1;
+                    ASSERT_LE(written, reach) << row.name << " of " << length << " characters of \"" << fill
+                                              << "\", option " << option;
+                }
+            }
+        }
     }
 }

@@ -67,23 +67,36 @@ long start_stop_encoder(const char* input, double ratio, const char* start, cons
     return status_encoder(input, result, reserved);
 }
 
-// Writes, without a terminator, the most a Universal encoder may write for
-// its data into a 128-byte buffer; counts the zero bytes it found there first.
+// Writes, without a terminator, the most a Universal encoder of Glyphs glyphs
+// a character may write for its data into a 128-byte buffer; counts the zero
+// bytes it found there first.
 constexpr std::size_t kSmallCapacity = 128;
 std::size_t g_zeroed = 0;
+template <std::size_t Glyphs>
 long unterminated_encoder(const char* input, char* result, long)
 {
     record(input);
-    const std::size_t reach = std::min(universal_reach(std::strlen(input)), kSmallCapacity);
+    const std::size_t reach = std::min(universal_reach(std::strlen(input), Glyphs), kSmallCapacity);
     g_zeroed = 0;
     while (g_zeroed <= reach && result[g_zeroed] == '\0')
         ++g_zeroed;
     std::memset(result, 'x', reach);
     return 0;
 }
+template <std::size_t Glyphs>
 long unterminated_option_encoder(const char* input, long, char* result, long reserved)
 {
-    return unterminated_encoder(input, result, reserved);
+    return unterminated_encoder<Glyphs>(input, result, reserved);
+}
+template <std::size_t Glyphs>
+long unterminated_ratio_encoder(const char* input, double, long, char* result, long reserved)
+{
+    return unterminated_encoder<Glyphs>(input, result, reserved);
+}
+template <std::size_t Glyphs>
+long unterminated_start_stop_encoder(const char* input, double, const char*, const char*, char* result, long reserved)
+{
+    return unterminated_encoder<Glyphs>(input, result, reserved);
 }
 
 #define HANDLER(name, call) \
@@ -91,14 +104,16 @@ long unterminated_option_encoder(const char* input, long, char* result, long res
 
 HANDLER(handler_a, PatternA<kLimitShort>(parms, result, buffer_encoder))
 HANDLER(handler_b, (PatternB<kLimitDedicated, 64>(parms, result, status_encoder)))
-HANDLER(handler_c, PatternC<64>(parms, result, status_encoder))
-HANDLER(handler_d, PatternD<64>(parms, result, long_encoder, 1))
-HANDLER(handler_e0, PatternE<64>(parms, result, ratio_encoder, 0))
-HANDLER(handler_e1, PatternE<64>(parms, result, ratio_encoder, 1))
-HANDLER(handler_f, PatternF<64>(parms, result, start_stop_encoder))
+HANDLER(handler_c, PatternC<64>(parms, result, status_encoder, kMostGlyphsPerCharacter))
+HANDLER(handler_d, PatternD<64>(parms, result, long_encoder, 1, kMostGlyphsPerCharacter))
+HANDLER(handler_e0, PatternE<64>(parms, result, ratio_encoder, 0, kMostGlyphsPerCharacter))
+HANDLER(handler_e1, PatternE<64>(parms, result, ratio_encoder, 1, kMostGlyphsPerCharacter))
+HANDLER(handler_f, PatternF<64>(parms, result, start_stop_encoder, kMostGlyphsPerCharacter))
 HANDLER(handler_version, Version(result))
-HANDLER(handler_c_unterminated, PatternC<kSmallCapacity>(parms, result, unterminated_encoder))
-HANDLER(handler_d_unterminated, PatternD<kSmallCapacity>(parms, result, unterminated_option_encoder, 1))
+HANDLER(handler_c_unterminated, PatternC<kSmallCapacity>(parms, result, unterminated_encoder<6>, 6))
+HANDLER(handler_d_unterminated, PatternD<kSmallCapacity>(parms, result, unterminated_option_encoder<6>, 1, 6))
+HANDLER(handler_e_unterminated, PatternE<kSmallCapacity>(parms, result, unterminated_ratio_encoder<3>, 0, 3))
+HANDLER(handler_f_unterminated, PatternF<kSmallCapacity>(parms, result, unterminated_start_stop_encoder<4>, 4))
 
 fmxhost::CallResult call(fmx::ExtPluginType handler, std::u16string_view parameter)
 {
@@ -186,6 +201,9 @@ TEST_F(HandlerPatterns, UniversalEncodersFindTheBufferZeroAsFarAsTheyMayWrite)
         {handler_c_unterminated, longData.c_str(), kSmallCapacity},
         {handler_d_unterminated, "ABCDEFGHIJKL|1", 88},       // only the data field counts
         {handler_d_unterminated, "|1", 66},                   // no data
+        {handler_e_unterminated, "0123456789012345678901|2|1", 82},  // three glyphs a character
+        {handler_e_unterminated, "0123456789|2|1", 66},       // 46, below the 4-state code's
+        {handler_f_unterminated, "A0123456789012345678B|2|A|B", 100},  // four glyphs a character
     };
     // A long result first, so that a short one after it would show what is
     // left over if the buffer were not cleared far enough.
