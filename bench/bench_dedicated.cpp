@@ -44,7 +44,6 @@ void status_pair(const std::string& name, StatusEncoder encode, const std::strin
     status_pair(name, encode, data, zint, data);
 }
 
-
 [[maybe_unused]] const bool registered = [] {
     for (const std::size_t n : {15, 50}) {
         buffer_pair("Code128HR", Code128HR, sample_text(n), {BARCODE_CODE128}, sample_text(n));

@@ -15,7 +15,6 @@
 
 namespace quenbench {
 
-
 // zint's encode of data as one symbology, reusing one symbol (its cheapest use).
 struct ZintCase {
     int symbology;
@@ -50,6 +49,5 @@ struct ZeroBuffer {
 // threads and the scaling between them, printed: runs of the given seconds,
 // the best of the repetitions.
 void print_throughput(double seconds, unsigned repetitions);
-
 
 }  // namespace quenbench

@@ -94,7 +94,6 @@ void two_width_family(std::size_t n)
          {BARCODE_C25INTER, 1}, {"Quen_Uni_I2of5", "|2|1"});
 }
 
-
 // A Quen_Uni_C128 call of n units through the plug-in.
 void plugin_per_unit(std::size_t n)
 {

@@ -65,7 +65,6 @@ using quenbench::plugin_function;
 using quenbench::sample_text;
 using quenbench::upper_text;
 
-
 // Keeps a value the optimiser would otherwise drop.
 template <typename T>
 void keep(const T& value)
@@ -279,7 +278,6 @@ constexpr std::size_t kLongestPostal = 38;
 const std::string kLongestGs1 = "01123456789012311712123110ABCDEFGHIJKLMNOPQRST\xCA" "21ABCDEFGHIJKLMNOPQR";
 const std::string kLongestGs1Zint = "[01]12345678901231[17]121231[10]ABCDEFGHIJKLMNOPQRST[21]ABCDEFGHIJKLMNOPQR";
 
-
 void add_universal_code128(std::vector<Case>& cases)
 {
     for (const std::size_t n : {std::size_t{15}, std::size_t{50}, kLongestCode128}) {
@@ -304,7 +302,6 @@ void add_universal_code128(std::vector<Case>& cases)
                            universal(digits, [](const char* t, char* r) { return Quenlix_Universal_C128C(t, r, 0); }),
                            {BARCODE_CODE128, 0, digits}, "Quen_Uni_C128C");
     }
-    using namespace std::string_literals;
     const std::array<std::pair<std::string, std::string>, 3> gs1 = {{
         {"0112345678901231", "[01]12345678901231"},
         {"01123456789012311712123110ABC123", "[01]12345678901231[17]121231[10]ABC123"},

@@ -60,11 +60,8 @@ constexpr auto kValueGlyphs = [] {
     return table;
 }();
 
-// The value of the digit at i, or 10 and more for any other character.
-unsigned digit_at(std::string_view text, std::size_t i)
-{
-    return static_cast<unsigned>(static_cast<unsigned char>(text[i]) - '0');
-}
+// The value of the digit c, or 10 and more for any other character.
+unsigned digit_of(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c) - '0'); }
 
 // The glyphs of symbol values with their running check sum, written straight
 // into the caller's buffer.
@@ -319,9 +316,6 @@ constexpr auto kOtherValues = [] {
     return table;
 }();
 
-// The value of the digit c, or 10 and more for any other character.
-unsigned digit_of(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c) - '0'); }
-
 // The end of the digits from p on.
 const char* digits_end(const char* p, const char* end)
 {
@@ -530,16 +524,16 @@ bool encode_digit_pairs(std::string_view digits, char* result)
     std::size_t i = 0;
     Symbol symbol(quen::code128::kValueStartC, result);
     if (digits.size() % 2 == 1) {  // a leading 0 makes the count even
-        if (digit_at(digits, 0) > 9) {
+        if (digit_of(digits[0]) > 9) {
             symbol.clear();
             return false;
         }
-        symbol.put(static_cast<int>(digit_at(digits, 0)));
+        symbol.put(static_cast<int>(digit_of(digits[0])));
         i = 1;
     }
     for (; i < digits.size(); i += 2) {
-        const unsigned high = digit_at(digits, i);
-        const unsigned low = digit_at(digits, i + 1);
+        const unsigned high = digit_of(digits[i]);
+        const unsigned low = digit_of(digits[i + 1]);
         if (high > 9 || low > 9) {
             symbol.clear();
             return false;
@@ -556,17 +550,8 @@ long encode_pairs(std::string_view in, char* result)
 {
     if (encode_digit_pairs(in, result))
         return kDone;
-
-    // Every character is stored and only a digit moves the end on: the copy
-    // of the digits needs no branch per character. Only the first count
-    // places are read, so the area is not cleared first.
-    std::array<char, kMaxInput> digits;
-    std::size_t count = 0;
-    for (const char c : in) {
-        digits[count] = c;
-        count += is_digit(static_cast<unsigned char>(c)) ? 1 : 0;
-    }
-    encode_digit_pairs({digits.data(), count}, result);
+    std::array<char, kMaxInput + 1> buffer;  // the digits, and a spare for the gathering
+    encode_digit_pairs(quen::gather_digits(in, buffer.data()), result);
     return kDone;
 }
 

@@ -121,6 +121,20 @@ inline std::size_t lone_digit_value(char digit)
 // each encoder).
 inline constexpr std::ptrdiff_t kPairBlock = 8;
 
+// Calls draw_pair(pair) for each pair of characters from at on while two are
+// left, kPairBlock characters at a time and then a pair at a time; returns
+// where the pairs end: end, or its last character when the count is odd.
+template <typename DrawPair>
+const char* draw_pairs(const char* at, const char* end, DrawPair&& draw_pair)
+{
+    for (; end - at >= kPairBlock; at += kPairBlock)
+        for (std::ptrdiff_t k = 0; k < kPairBlock; k += 2)
+            draw_pair(at + k);
+    for (; end - at >= 2; at += 2)
+        draw_pair(at);
+    return at;
+}
+
 // What a check-sum table by pair value gives kNotDigits: more than the pairs
 // of any input add up to (at most 36 a pair, with Interleaved 2 of 5's
 // weights 3 and 1), so that the sum says too whether every pair was two

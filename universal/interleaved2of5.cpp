@@ -70,11 +70,7 @@ bool draw(std::string_view text, Ratio r, long check, char* result)
             seen |= value;
             glyphs.append_padded<kPairGlyphCount>(pairGlyphs[value]);
         };
-        for (; end - at >= kPairBlock; at += kPairBlock)
-            for (std::ptrdiff_t k = 0; k < kPairBlock; k += 2)
-                draw_pair(at + k);
-        for (; at != end; at += 2)
-            draw_pair(at);
+        draw_pairs(at, end, draw_pair);
         if ((seen & kNotDigits) != 0)
             return false;
     } else if (text.empty()) {
@@ -92,11 +88,7 @@ bool draw(std::string_view text, Ratio r, long check, char* result)
             sum += kWeightedPairSums[value];
             glyphs.append_padded<kPairGlyphCount>(pairGlyphs[value]);
         };
-        for (; last - at >= kPairBlock; at += kPairBlock)
-            for (std::ptrdiff_t k = 0; k < kPairBlock; k += 2)
-                draw_pair(at + k);
-        for (; at != last; at += 2)
-            draw_pair(at);
+        draw_pairs(at, last, draw_pair);
         const std::size_t first = lone_digit_value(*last);
         if (sum >= kNotDigitsSum || first == kNotDigits)
             return false;

@@ -75,11 +75,7 @@ bool draw(std::string_view text, Ratio r, long check, char* result)
         sum += kPairSums[value];
         glyphs.append(pairGlyphs[value]);
     };
-    for (; end - at >= kPairBlock; at += kPairBlock)
-        for (std::ptrdiff_t k = 0; k < kPairBlock; k += 2)
-            draw_pair(at + k);
-    for (; at != end; at += 2)
-        draw_pair(at);
+    draw_pairs(at, end, draw_pair);
     if (sum >= kNotDigitsSum)
         return false;
     if (check != 0)

@@ -74,11 +74,7 @@ bool draw(std::string_view text, long check, char* result, const Symbology& symb
         sum += kPairDigitSums[value];
         glyphs.append_padded<kPairGlyphCount>(symbology.pairs[value]);
     };
-    for (; end - at >= kPairBlock; at += kPairBlock)
-        for (std::ptrdiff_t k = 0; k < kPairBlock; k += 2)
-            draw_pair(at + k);
-    for (; end - at >= 2; at += 2)
-        draw_pair(at);
+    at = draw_pairs(at, end, draw_pair);
     if (text.size() % 2 == 1) {
         const std::size_t digit = lone_digit_value(*at);
         sum += kPairDigitSums[digit];

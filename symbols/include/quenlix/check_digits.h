@@ -79,7 +79,6 @@ constexpr unsigned weighted_3_1_sum(const int* values, std::size_t length)
     return sum;
 }
 
-
 // The modulo-10 check digit of the plain digit sum (POSTNET, PLANET).
 constexpr int mod10_plain(std::string_view digits)
 {
